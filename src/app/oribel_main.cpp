@@ -1,0 +1,29 @@
+// The station: one full-screen window over the station directory (the current directory).
+#include "reports/QtPrinterService.h"
+#include "station/Clock.h"
+#include "station/MainWindow.h"
+#include "station/QtDialogs.h"
+#include "station/Station.h"
+#include "storage/FileOps.h"
+#include "widgets/Fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    oribel::installFontSubstitutions();
+
+    oribel::SystemClock clock;
+    oribel::QtDialogs dialogs;
+    oribel::QtPrinterService printer;
+    oribel::Station station(oribel::currentDirectory(), clock, dialogs, printer);
+
+    oribel::MainWindow window(station);
+    dialogs.setParent(&window);
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.fillScreen();
+    window.showFullScreen();
+    window.fillScreen();
+    window.loadHome();
+    return application.exec();
+}

@@ -1,0 +1,31 @@
+// Message and input boxes: every question the station asks goes through this interface,
+// so that tests can answer it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace oribel {
+
+enum class MessageIcon { None, Information, Question, Warning, Error };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class DialogAnswer { Ok, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Lines of `text` are joined with CR LF.
+    virtual DialogAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
+                                 MessageButtons buttons) = 0;
+
+    // The typed text, or nullopt when the box is cancelled.
+    virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                             const std::string& defaultText) = 0;
+
+    void information(const std::string& text, const std::string& title) {
+        message(text, title, MessageIcon::Information, MessageButtons::Ok);
+    }
+};
+
+} // namespace oribel

@@ -1,0 +1,48 @@
+// The current pupil's visit: one instance, reused for every pupil of a run.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace oribel {
+
+struct Passation {
+    std::string NomPrenom;
+    std::string Sexe;      // "G", "F" or empty
+    std::string Situation; // "Segpa", "INS", "3Vp", "3ème", "Seconde", "Terminal", "Non" or empty
+    bool SerieJunior = false;
+    std::string Appreciation; // "1".."5" or empty
+
+    // Item answers of EPP or EPP5, indexes 1..60 (index 0 unused).
+    std::array<std::optional<int>, 61> ReponsesEPP{};
+    std::array<int, 5> ComptesReponses{};
+
+    // Module lines: an empty line means the module was not taken.
+    std::string ScoreEPP;
+    std::string ScoreEVP;
+    std::string ReponsesEAR;
+    std::string ScoreEPP5;
+    std::string ScoreELA;
+    std::string ReponsesEAR5;
+
+    int ModeImpression = 0; // 0 after each module, 1 later, 2 simplified first module, 3 text file
+    bool ImpressionDifferee = false;
+    bool EditionTexte = false;
+    bool NonImprime = false;
+    bool ModuleTermine = false;
+
+    bool EnRelecture = false;
+    bool ChargeeDepuisSauvegarde = false;
+    bool AvecEVP = false;
+    bool AvecEAR = false;
+    bool AvecEPP5 = false;
+    bool AvecELA = false;
+    bool AvecEAR5 = false;
+    std::string FichierSauvegarde;
+
+    // Empties what identification empties: the pupil, the answers and the six module lines.
+    void effacerIdentite();
+};
+
+} // namespace oribel

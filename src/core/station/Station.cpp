@@ -1,0 +1,237 @@
+#include "station/Station.h"
+
+#include "reports/PrinterService.h"
+#include "station/Clock.h"
+#include "station/ConfigurationFile.h"
+#include "station/Dialogs.h"
+#include "station/SiteIdentity.h"
+#include "station/TextFormat.h"
+#include "storage/FileNames.h"
+#include "storage/FileOps.h"
+#include "storage/TextCodec.h"
+#include "storage/TextFile.h"
+
+namespace oribel {
+
+namespace {
+
+constexpr const char* ReferencePrinterText =
+    "ATTENTION : Vous ne trouverez dans vos résultats que ce que vous y avez mis... Vous trouverez peut être des "
+    "affirmations contradictoires. Ne vous inquiétez pas ces contradictions peuvent être très riches.";
+
+constexpr const char* InterlocuteurPsyEN = "la ou le Psychologue de l'Education Nationale (spécialité éducation, "
+                                           "développement et conseil en orientation scolaire et professionnelle)";
+constexpr const char* InterlocuteurGenerique = "la personne responsable de l'orientation";
+constexpr const char* InterlocuteurBelgique = "le Centre PMS ";
+
+} // namespace
+
+std::string withFinalSeparator(std::string directory) {
+    if (!directory.empty() && directory.back() == '\\')
+        directory.back() = '/';
+    if (directory.empty() || directory.back() != '/')
+        directory += '/';
+    return directory;
+}
+
+Station::Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer)
+    : m_directory(std::move(directory)), m_clock(clock), m_dialogs(dialogs), m_printer(printer) {
+    appliquerDefauts();
+}
+
+std::filesystem::path Station::fichierStation(std::string_view name) const {
+    return resolveNoCase(m_directory, name);
+}
+
+std::filesystem::path Station::cheminDossier(const std::string& dossier) const {
+    std::filesystem::path path(dossier);
+    return path.is_relative() ? m_directory / path : path;
+}
+
+std::string Station::currentDirectoryText() const {
+    std::string text = m_directory.string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+void Station::appliquerDefauts() {
+    ModePassation = 4;
+    PoliceNom = "Arial";
+    PoliceTaille = 9;
+    PoliceGras = false;
+    PoliceItalique = false;
+    DossierResultats = currentDirectoryText();
+    DossierCommun = currentDirectoryText();
+    SourceDocumentaire = 1;
+    StopAffiche = true;
+    EditionBelgique = false;
+}
+
+void Station::lireSite() {
+    SiteIdentity site = readSiteIdentity(fichierStation(NomFichierSite));
+    NomSite = site.NomSite;
+    AdresseSite = site.AdresseSite;
+    ComplementSite = site.ComplementSite;
+    ResponsableGenerique = site.ResponsableGenerique;
+    Imprimante = site.Imprimante;
+    AdresseEnvoi = site.AdresseEnvoi;
+}
+
+void Station::Demarrer(ScreenSize screen) {
+    m_screen = screen;
+    VersionTexte = VersionFrance;
+    appliquerDefauts();
+    lireSite();
+
+    const bool configurationPresente = FichierExiste(fichierStation(NomFichierConfiguration).string());
+    if (!configurationPresente)
+        PremierLancement = true;
+
+    ratios = computeRatios(screen.widthTwips, screen.heightTwips, DesignWidthTwips);
+
+    if (configurationPresente) {
+        LireConfiguration();
+        // Known before the printer check so that a workstation gets its own message.
+        PosteReseau = estPosteReseau();
+        VerifierImprimante();
+        passation.SerieJunior = false;
+        PassationReduite = false;
+        if (EditionBelgique) {
+            SourceDocumentaire = 2;
+            echangerNormesBelges();
+        }
+    } else {
+        ratios = computeRatios(screen.widthTwips, screen.heightTwips, DesignWidthTwipsWide);
+        EcrireConfiguration();
+    }
+
+    if (EditionBelgique)
+        VersionTexte = VersionBelgique;
+
+    PosteReseau = estPosteReseau();
+    if (PosteReseau) {
+        DossierResultats = currentDirectoryText() + "/";
+        ratios = computeRatios(screen.widthTwips, screen.heightTwips, DesignWidthTwipsWide);
+    } else if (!passation.ImpressionDifferee) {
+        VerifierImprimante();
+    }
+
+    DossierResultats = withFinalSeparator(DossierResultats);
+    DossierCommun = withFinalSeparator(DossierCommun);
+
+    EditionComplete = true;
+    passation.ModeImpression = 0;
+
+    Interlocuteur = InterlocuteurPsyEN;
+    if (ModePassation == 3)
+        PassationReduite = true;
+    if (ResponsableGenerique)
+        Interlocuteur = InterlocuteurGenerique;
+    if (EditionBelgique)
+        Interlocuteur = InterlocuteurBelgique;
+
+    const Date today = m_clock.today();
+    DateAffichee = formatDate(today, true);
+    VersionTexte = "Version " + VersionTexte;
+    passation.ModeImpression = 0;
+    DatePassation = formatDate(today, false);
+}
+
+bool Station::estPosteReseau() const {
+    return !onSameFileSystem(cheminDossier(DossierCommun), m_directory);
+}
+
+void Station::NouveauDepart() {
+    passation.ModuleTermine = false;
+    passation.SerieJunior = false;
+    passation.EditionTexte = false;
+    passation.ChargeeDepuisSauvegarde = false;
+    passation.EnRelecture = false;
+}
+
+void Station::echangerNormesBelges() {
+    auto belge = findFileNoCase(m_directory, "oribelBelgique.etl");
+    if (!belge)
+        return;
+    // A rename onto an existing name fails: once OribelFrance.etl exists the swap never runs again.
+    if (auto francais = findFileNoCase(m_directory, "oribel.etl"))
+        if (!findFileNoCase(m_directory, "OribelFrance.etl"))
+            renameNoReplace(*francais, m_directory / "OribelFrance.etl");
+    if (!findFileNoCase(m_directory, "oribel.etl"))
+        renameNoReplace(*belge, m_directory / "oribel.etl");
+}
+
+void Station::LireConfiguration() {
+    auto lines = readTextLines(fichierStation(NomFichierConfiguration));
+    if (!lines)
+        return;
+    std::string text;
+    for (const std::string& line : *lines) {
+        text += line;
+        text += '\n';
+    }
+    const ConfigurationValues values = parseConfiguration(text);
+    PoliceNom = values.policeNom.value_or(PoliceNom);
+    PoliceTaille = values.policeTaille.value_or(PoliceTaille);
+    PoliceGras = values.policeGras.value_or(PoliceGras);
+    PoliceItalique = values.policeItalique.value_or(PoliceItalique);
+    DossierResultats = values.dossierResultats.value_or(DossierResultats);
+    DossierCommun = values.dossierCommun.value_or(DossierCommun);
+    ModePassation = values.modePassation.value_or(ModePassation);
+    SourceDocumentaire = values.sourceDocumentaire.value_or(SourceDocumentaire);
+    EditionBelgique = values.ligne10 && *values.ligne10 == EditionBelgeMarker;
+    StopAffiche = values.stopAffiche.value_or(StopAffiche);
+}
+
+ConfigurationLines Station::lignesConfiguration() const {
+    ConfigurationLines lines;
+    lines.policeNom = PoliceNom;
+    lines.policeTaille = PoliceTaille;
+    lines.policeGras = PoliceGras;
+    lines.policeItalique = PoliceItalique;
+    lines.dossierResultats = DossierResultats;
+    lines.dossierCommun = DossierCommun;
+    lines.modePassation = ModePassation;
+    lines.sourceDocumentaire = SourceDocumentaire;
+    lines.ratioX = ratios.x;
+    lines.ratioY = ratios.y;
+    lines.editionBelgique = EditionBelgique;
+    lines.stopAffiche = StopAffiche;
+    return lines;
+}
+
+bool Station::EcrireConfiguration() {
+    return replaceAtomically(fichierStation(NomFichierConfiguration),
+                             encodeLinesCrLf(formatConfiguration(lignesConfiguration())));
+}
+
+void Station::VerifierImprimante() {
+    m_printer.selectPrinter(Imprimante, withFinalSeparator(DossierResultats) + "Impressions/");
+    m_printer.setFont(PrinterFont{PoliceNom, PoliceTaille, PoliceGras, PoliceItalique});
+
+    std::u32string text = utf8ToCodePoints(ReferencePrinterText);
+    const double printable = m_printer.printableWidth();
+    while (!text.empty() && printable < m_printer.textWidth(codePointsToUtf8(text)))
+        text.pop_back();
+    LargeurImpression = std::max(static_cast<int>(text.size()) - 7, 55);
+
+    const bool available = m_printer.available();
+    if (!available && !ImprimanteSignalee) {
+        if (!PosteReseau) {
+            ImprimanteSignalee = true;
+            m_dialogs.message(std::string("Vous n'avez pas d'imprimante active sur ce poste") + CrLf, "ORIBEL",
+                              MessageIcon::Warning, MessageButtons::Ok);
+            passation.ModeImpression = 1;
+        } else {
+            m_dialogs.message(joinLines({"Vous n'avez pas d'imprimante sur ce poste",
+                                         "Les impressions se feront à partir de la tête de réseau."}),
+                              "ORIBEL", MessageIcon::Warning, MessageButtons::Ok);
+            ImprimanteSignalee = true;
+        }
+    }
+    if (!available)
+        passation.ImpressionDifferee = true;
+}
+
+} // namespace oribel

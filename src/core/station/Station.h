@@ -1,0 +1,105 @@
+// The station's state for a whole run: configuration, edition, ratios, site identity and the
+// current pupil's Passation, with the start-up sequence that resets it before each pupil.
+#pragma once
+
+#include "station/Passation.h"
+#include "station/Scaling.h"
+
+#include <filesystem>
+#include <string>
+
+namespace oribel {
+
+class Clock;
+class Dialogs;
+class PrinterService;
+struct ConfigurationLines;
+
+inline constexpr const char* NomFichierConfiguration = "Oribel.Ini";
+inline constexpr const char* NomFichierSite = "Site.ini";
+inline constexpr const char* VersionFrance = "4.148 - Mai 2022";
+inline constexpr const char* VersionBelgique = "adaptée pour la Belgique 4.140 - Novembre 2016";
+
+struct ScreenSize {
+    double widthTwips = 9600;
+    double heightTwips = 7200;
+};
+
+class Station {
+public:
+    Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer);
+
+    // Start-up: runs every time the home screen is loaded.
+    void Demarrer(ScreenSize screen);
+    // "Départ" on the home screen.
+    void NouveauDepart();
+    void VerifierImprimante();
+
+    void LireConfiguration();
+    // Rewrites Oribel.Ini from the state; false when the file could not be replaced.
+    bool EcrireConfiguration();
+
+    // A file of the station directory, matched without regard to case.
+    std::filesystem::path fichierStation(std::string_view name) const;
+    const std::filesystem::path& directory() const { return m_directory; }
+    // A directory text of the configuration as a path; a relative one is taken in the station directory.
+    std::filesystem::path cheminDossier(const std::string& dossier) const;
+    // The station directory as text, without a final separator.
+    std::string currentDirectoryText() const;
+
+    const Clock& clock() const { return m_clock; }
+    Dialogs& dialogs() { return m_dialogs; }
+    PrinterService& printer() { return m_printer; }
+
+    // Printer font and directories (Oribel.Ini).
+    std::string PoliceNom = "Arial";
+    int PoliceTaille = 9;
+    bool PoliceGras = false;
+    bool PoliceItalique = false;
+    std::string DossierResultats; // always ends with "/" after start-up
+    std::string DossierCommun;    // always ends with "/" after start-up
+    int ModePassation = 4;
+    bool PassationReduite = false;
+    int SourceDocumentaire = 1;
+    bool StopAffiche = true;
+    bool EditionBelgique = false;
+    bool PosteReseau = false;
+    Ratios ratios;
+    int LargeurImpression = 55;
+    bool ImprimanteSignalee = false;
+    bool PremierLancement = false;
+    std::string Interlocuteur;
+
+    // Site identity (Site.ini).
+    std::string NomSite;
+    std::string AdresseSite;
+    std::string ComplementSite;
+    bool ResponsableGenerique = false;
+    std::string Imprimante;
+    std::string AdresseEnvoi;
+
+    std::string DatePassation; // "dd/mm/yy"
+    bool EditionComplete = true;
+    std::string VersionTexte; // "Version 4.148 - Mai 2022"
+    std::string DateAffichee; // "dd/mm/yyyy"
+
+    Passation passation;
+
+private:
+    void appliquerDefauts();
+    void lireSite();
+    void echangerNormesBelges();
+    bool estPosteReseau() const;
+    ConfigurationLines lignesConfiguration() const;
+
+    std::filesystem::path m_directory;
+    const Clock& m_clock;
+    Dialogs& m_dialogs;
+    PrinterService& m_printer;
+    ScreenSize m_screen;
+};
+
+// A directory text ending with exactly one "/" ("\" accepted in place of it).
+std::string withFinalSeparator(std::string directory);
+
+} // namespace oribel

@@ -1,0 +1,30 @@
+// Small text rules shared by the file writers and the reports.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oribel {
+
+inline constexpr const char* CrLf = "\r\n";
+
+// Removes trailing blanks one at a time until the last character is not a blank.
+std::string SupprimeBlancsFinaux(std::string text);
+
+// An integer as written to the station's files: " 9 ", "-1 ".
+std::string formatInteger(long value);
+
+// A single-precision value with at most seven significant digits and a point: " 2.969072".
+std::string formatDecimal(float value);
+
+// Lines joined with CR LF.
+std::string joinLines(std::initializer_list<std::string_view> lines);
+
+std::string trimBlanks(std::string_view text);
+
+// A whole integer (optional sign, digits, surrounding blanks); nullopt for anything else.
+std::optional<long> parseInteger(std::string_view text);
+
+} // namespace oribel

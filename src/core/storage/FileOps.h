@@ -1,0 +1,78 @@
+// Every platform call for locking, replacing, renaming and syncing files lives here, so that another
+// platform replaces this one pair of files. Locks are POSIX open-file-description locks on the whole file:
+// they conflict between two opens of the same file even inside one process.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace oribel {
+
+// An open file holding a whole-file lock; unlocks and closes on destruction.
+class FileLock {
+public:
+    // Opens path with openFlags (plus O_CLOEXEC; mode 0644 when creating) and locks the whole file:
+    // a write lock, or a read lock when the file is opened O_RDONLY. A held lock is retried every 20 ms
+    // until timeout. nullopt when the file cannot be opened or locked in time.
+    static std::optional<FileLock> acquire(const std::filesystem::path& path, int openFlags,
+                                           std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    // Why acquire() gave nothing: the open failed (errno kept), the lock stayed held until the
+    // timeout, or locking failed for another reason (errno kept).
+    enum class Failure { None, Open, Timeout, Lock };
+    static std::optional<FileLock> acquire(const std::filesystem::path& path, int openFlags,
+                                           std::chrono::milliseconds timeout, Failure& failure);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    // The locked descriptor; all reads and writes of the file go through it.
+    int fd() const { return m_fd; }
+
+private:
+    explicit FileLock(int fd) : m_fd(fd) {}
+    void release() noexcept;
+
+    int m_fd = -1;
+};
+
+enum class WriteStatus { Ok, Locked, Failed };
+
+// Appends bytes at the end of the file (created if missing) under the lock, in one write, then fsync.
+// Locked when the lock could not be had within timeout; on a failed write the file is cut back.
+WriteStatus appendLocked(const std::filesystem::path& path, std::string_view bytes,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Replaces the whole content of the file (created if missing) under the lock, then fsync.
+WriteStatus writeLocked(const std::filesystem::path& path, std::string_view bytes,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// Writes a temporary file beside path, syncs it and renames it over path: path holds either its old
+// content or the new one, never a mix. On failure the temporary is removed and path is untouched.
+bool replaceAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+enum class CreateStatus { Created, AlreadyExists, Failed };
+
+// Creates a new file with bytes; never touches a file that already exists. A partly written new file
+// is removed again.
+CreateStatus createExclusive(const std::filesystem::path& path, std::string_view bytes);
+
+// Renames from to to; false (and nothing moved) when to already exists.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes a file (not a directory).
+bool removeFile(const std::filesystem::path& path);
+
+// True when both paths can be reached and lie on the same file system (same device).
+bool onSameFileSystem(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The current directory, without a trailing '/' (except for "/"); empty when it cannot be known.
+std::string currentDirectory();
+
+} // namespace oribel

@@ -1,0 +1,45 @@
+// The home screen: the centre's name, the product name, the invitation and "Départ";
+// the operator's hidden keys go to the HomeController.
+#pragma once
+
+#include "station/HomeController.h"
+#include "widgets/ScaledScreen.h"
+
+class QLabel;
+
+namespace oribel {
+
+class ClickLabel;
+class RoundedBox;
+class Station;
+class StopPicture;
+
+class Oribel_Page1 : public ScaledScreen {
+    Q_OBJECT
+public:
+    Oribel_Page1(Station& station, HomeNavigator& navigator, QWidget* parent = nullptr);
+
+    HomeController& controller() { return m_controller; }
+    // Shows the controller's texts and visibilities again.
+    void refresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    ClickLabel* addLabel(const QString& name, const QString& text, const QColor& color, const QFont& font,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+
+    Station& m_station;
+    HomeController m_controller;
+    QLabel* m_affDate = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_titre4 = nullptr;
+    QLabel* m_titre5 = nullptr;
+    ClickLabel* m_commentcourt = nullptr;
+    StopPicture* m_icoStop = nullptr;
+    QLabel* m_info = nullptr;
+};
+
+} // namespace oribel

@@ -1,0 +1,69 @@
+#include "widgets/ScaledScreen.h"
+
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace oribel {
+
+ScaledScreen::ScaledScreen(QWidget* parent) : QWidget(parent) {}
+
+void ScaledScreen::place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
+                         double fontSize) {
+    m_controls.push_back({control, kind, ControlGeometry{left, top, width, height, fontSize}});
+}
+
+void ScaledScreen::applyLayout(Ratios ratios, double twipsPerPixel) {
+    for (const Placed& placed : m_controls) {
+        const ControlGeometry g = AjusterControle(placed.kind, placed.design, ratios);
+        if (g.fontSize > 0) {
+            QFont font = placed.control->font();
+            font.setPointSizeF(g.fontSize);
+            placed.control->setFont(font);
+        }
+        const int x = static_cast<int>(std::lround(g.left / twipsPerPixel));
+        const int y = static_cast<int>(std::lround(g.top / twipsPerPixel));
+        if (g.width <= 0 || g.height <= 0) {
+            placed.control->adjustSize();
+            placed.control->move(x, y);
+        } else {
+            placed.control->setGeometry(x, y, std::max(1, static_cast<int>(std::lround(g.width / twipsPerPixel))),
+                                        std::max(1, static_cast<int>(std::lround(g.height / twipsPerPixel))));
+        }
+        m_placedRects[placed.control] = placed.control->geometry();
+    }
+}
+
+double ScaledScreen::twipsPerPixel(const QWidget* widget) {
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : nullptr;
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+void ScaledScreen::setBackground(const QColor& color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void ScaledScreen::fitHeightToText(QLabel* label) {
+    auto found = m_placedRects.find(label);
+    if (found == m_placedRects.end())
+        return;
+    const QRect placed = found->second;
+    const int needed = label->wordWrap() ? label->heightForWidth(placed.width()) : label->sizeHint().height();
+    label->setGeometry(placed.x(), placed.y(), placed.width(), std::max(placed.height(), needed));
+}
+
+QFont designFont(const QString& family, double pointSize, bool bold, bool italic) {
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace oribel

@@ -1,0 +1,54 @@
+// A full-screen page whose controls are placed from their design places in twips,
+// stretched by the station's ratios (AjusterControle) and converted to pixels.
+#pragma once
+
+#include "station/Scaling.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+#include <map>
+#include <vector>
+
+namespace oribel {
+
+class ScaledScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScaledScreen(QWidget* parent = nullptr);
+
+    // Registers a control. A width or height of 0 sizes the control to its content (an autosized label).
+    // A font size of 0 keeps the control's font.
+    void place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
+               double fontSize = 0);
+
+    // Places every registered control for these ratios, at this many twips per pixel.
+    void applyLayout(Ratios ratios, double twipsPerPixel);
+
+    // Twips per pixel of the screen this widget is shown on (15 at 96 DPI).
+    static double twipsPerPixel(const QWidget* widget);
+
+    void setBackground(const QColor& color);
+
+    // Lets a word-wrapped label grow downwards from its placed height until its text fits.
+    void fitHeightToText(QLabel* label);
+
+private:
+    struct Placed {
+        QWidget* control;
+        ControlKind kind;
+        ControlGeometry design;
+    };
+    std::vector<Placed> m_controls;
+    std::map<const QWidget*, QRect> m_placedRects;
+};
+
+// A font of the design: family as the screens name it, size in points.
+QFont designFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
+
+} // namespace oribel

@@ -1,0 +1,249 @@
+#include "station/HomeController.h"
+#include "support/StationFixture.h"
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+struct RecordingNavigator : HomeNavigator {
+    std::vector<std::string> calls;
+    void startIntroduction() override { calls.push_back("introduction"); }
+    void quit() override { calls.push_back("quit"); }
+    void openStatistics() override { calls.push_back("statistics"); }
+    void openRereading() override { calls.push_back("rereading"); }
+    void closePassationModeScreens() override { calls.push_back("close"); }
+};
+
+class Home : public StationFixture {
+protected:
+    void start(const std::vector<std::string>& lines) {
+        writeIni(lines);
+        station->Demarrer(FullHd);
+        home = std::make_unique<HomeController>(*station, navigator);
+        dialogs.clear();
+    }
+    std::string iniLine(int number) {
+        std::string text = ini();
+        for (int i = 1; i < number; ++i)
+            text = text.substr(text.find("\r\n") + 2);
+        return text.substr(0, text.find("\r\n"));
+    }
+
+    RecordingNavigator navigator;
+    std::unique_ptr<HomeController> home;
+};
+
+} // namespace
+
+TEST_F(Home, F10AloneRewritesTheFileUnchanged) {
+    start(localIniLines());
+    const std::string before = ini();
+    std::filesystem::remove(file("Oribel.Ini"));
+    home->keyDown(HomeKey::F10, false);
+    EXPECT_EQ(ini(), before);
+    EXPECT_TRUE(navigator.calls.empty());
+}
+
+TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
+    start(localIniLines());
+    EXPECT_DOUBLE_EQ(home->messageLines().titre4FontSize, 9 * 2.25);
+
+    home->keyDown(HomeKey::F10, true);
+    EXPECT_TRUE(station->PassationReduite);
+    EXPECT_EQ(iniLine(7), " 3 ");
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"close"});
+    const HomeMessageLines& reduced = home->messageLines();
+    EXPECT_EQ(reduced.titre4, "Passation limitée en libre accès.");
+    EXPECT_TRUE(reduced.titre4Reduced);
+    EXPECT_DOUBLE_EQ(reduced.titre4FontSize, 18 * 2.25);
+    EXPECT_EQ(reduced.titre5, " ");
+    EXPECT_EQ(reduced.commentcourt, station->Interlocuteur + " peut vous proposer une passation complète.");
+    EXPECT_DOUBLE_EQ(reduced.commentcourtFontSize, 8 * 2.25);
+
+    home->keyDown(HomeKey::F10, true);
+    EXPECT_FALSE(station->PassationReduite);
+    EXPECT_EQ(iniLine(7), " 4 ");
+    const HomeMessageLines& full = home->messageLines();
+    EXPECT_EQ(full.titre4, "O.R.I.B.E.L. vous propose plusieurs modules pour explorer votre personnalité, vos valeurs, "
+                           "vos intérêts...");
+    EXPECT_DOUBLE_EQ(full.titre4FontSize, 10 * 2.25);
+    EXPECT_EQ(full.titre5, "Vous prendrez ensuite rendez-vous avec " + station->Interlocuteur +
+                               " qui vous accompagnera dans votre démarche ");
+    EXPECT_EQ(full.commentcourt, "");
+}
+
+TEST_F(Home, DocumentationQuestionStoresTheChoice) {
+    struct Case {
+        std::optional<std::string> answer;
+        std::string line8;
+    } cases[] = {{"1", " 0 "}, {"2", " 1 "}, {"3", " 2 "}, {std::nullopt, " 2 "}, {"", " 2 "}, {"9", " 2 "}};
+    for (const Case& c : cases) {
+        start(localIniLines());
+        dialogs.answerInput(c.answer);
+        home->keyDown(HomeKey::C, false);
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        const AskedDialog& asked = dialogs.asked()[0];
+        EXPECT_TRUE(asked.isInput);
+        EXPECT_EQ(asked.title, "Choix pour le troisième module EAR");
+        EXPECT_EQ(asked.defaultText, "2");
+        EXPECT_EQ(asked.text, "Voulez-vous utiliser pour le troisième module EAR (Exploration des Activités...):\r\n"
+                              "\r\n   - 1 le classement de type autodoc\r\n   - 2 le classement de type Kiosque\r\n"
+                              "   - 3 Ni l'un ni l'autre\r\n");
+        EXPECT_EQ(iniLine(8), c.line8) << c.answer.value_or("(annulé)");
+    }
+}
+
+TEST_F(Home, DocumentationQuestionIsNotAskedOnAWorkstation) {
+    auto lines = localIniLines();
+    lines[5] = "/nonexistent-oribel-share/";
+    start(lines);
+    ASSERT_TRUE(station->PosteReseau);
+    std::filesystem::remove(file("Oribel.Ini"));
+    home->keyDown(HomeKey::C, true);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(iniLine(8), " 1 ");
+}
+
+TEST_F(Home, CtrlFHidesTheStopPictureAcrossRestarts) {
+    start(localIniLines());
+    EXPECT_TRUE(home->stopVisible());
+    home->keyDown(HomeKey::F, true);
+    EXPECT_FALSE(home->stopVisible());
+    EXPECT_EQ(iniLine(11), " 0 ");
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Gestion du STOP");
+    EXPECT_EQ(dialogs.asked()[0].text,
+              " Le STOP n'est plus affiché pour empêcher le consultant de retourner sur WINDOWS. la touche S reste "
+              "active\r\n\r\n La touche S dans tous les cas permet de quitter ORIBEL");
+
+    station->Demarrer(FullHd);
+    EXPECT_FALSE(station->StopAffiche);
+
+    home->keyDown(HomeKey::F, true);
+    EXPECT_EQ(dialogs.asked()[1].text,
+              "Le STOP est affiché sur la page\r\n\r\n La touche S dans tous les cas permet de quitter ORIBEL");
+    EXPECT_EQ(iniLine(11), "-1 ");
+}
+
+TEST_F(Home, StatisticsNeedTheRecordFile) {
+    start(localIniLines());
+    station->passation.FichierSauvegarde = "ancien";
+    home->keyDown(HomeKey::S, true);
+    home->character(U'\x13');
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Calcul impossible, aucun résultat disponible.");
+    EXPECT_EQ(dialogs.asked()[0].title, "Statistique impossible");
+    EXPECT_EQ(dialogs.asked()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(station->passation.FichierSauvegarde, "");
+    EXPECT_TRUE(navigator.calls.empty());
+
+    writeBytes(file("RESULTAT.PAR"), "");
+    home->keyDown(HomeKey::S, true);
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"statistics"});
+
+    // Shift+S also types "S", which ends the program.
+    navigator.calls.clear();
+    home->keyDown(HomeKey::S, true);
+    home->character(U'S');
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"statistics", "quit"}));
+}
+
+TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
+    auto lines = localIniLines();
+    lines[6] = " 3 ";
+    start(lines);
+    ASSERT_TRUE(station->PassationReduite);
+    writeBytes(file("Resultat.par"), "");
+    std::filesystem::remove(file("Oribel.Ini"));
+    home->keyDown(HomeKey::F1, false);
+    home->keyDown(HomeKey::S, true);
+    home->keyDown(HomeKey::F, true);
+    home->keyDown(HomeKey::I, true);
+    home->keyDown(HomeKey::C, false);
+    home->keyDown(HomeKey::C, true);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(navigator.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(file("Oribel.Ini")));
+    EXPECT_TRUE(home->stopVisible());
+
+    home->character(U'd');
+    home->character(U's');
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"introduction", "quit"}));
+
+    navigator.calls.clear();
+    home->keyDown(HomeKey::F10, true);
+    EXPECT_FALSE(station->PassationReduite);
+    EXPECT_EQ(iniLine(7), " 4 ");
+}
+
+TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
+    start(localIniLines());
+    for (char32_t typed : {U'\r', U' ', U'D', U'd'}) {
+        station->passation.ModuleTermine = true;
+        station->passation.EnRelecture = true;
+        navigator.calls.clear();
+        home->character(typed);
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{"introduction"});
+        EXPECT_FALSE(station->passation.ModuleTermine);
+        EXPECT_FALSE(station->passation.EnRelecture);
+    }
+    navigator.calls.clear();
+    for (char32_t typed : {U'x', U'E', U'\x04'})
+        home->character(typed);
+    EXPECT_TRUE(navigator.calls.empty());
+    home->clickStop();
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"quit"});
+}
+
+TEST_F(Home, CtrlIClearsTheSaveNameAndOpensRereading) {
+    start(localIniLines());
+    station->passation.FichierSauvegarde = "DUPONT";
+    home->keyDown(HomeKey::I, true);
+    EXPECT_EQ(station->passation.FichierSauvegarde, "");
+    EXPECT_EQ(navigator.calls, std::vector<std::string>{"rereading"});
+    navigator.calls.clear();
+    home->keyDown(HomeKey::I, false);
+    EXPECT_TRUE(navigator.calls.empty());
+}
+
+TEST_F(Home, KeyHelpAndFirstStartHelp) {
+    station->Demarrer(FullHd); // no Oribel.Ini: first start
+    home = std::make_unique<HomeController>(*station, navigator);
+    home->pointerOverAbout();
+    EXPECT_TRUE(home->aboutVisible());
+    home->pointerOverBackground();
+    EXPECT_FALSE(home->aboutVisible());
+    home->pointerOverBackground();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "  N'oubliez pas les touches utiles");
+    const std::string help =
+        "Touches CTRL+i pour revoir une passation ou réimprimer les résultats\r\n"
+        "Touches CTRL+C pour choisir les commentaires du modulr EAR (Kiosque, Autodoc ou rien) \r\n"
+        "Touches CTRL+F pour Afficher ou Enlever le STOP. la Lettre S pour Sortir reste toujours active\r\n"
+        "Touches CTRL+S pour lancer le module statistique\r\n"
+        "Touches CTRL+F10 pour activer ou désactiver la passation réduite à 2 modules\r\n"
+        "\r\n"
+        "Rappel : vous pouvez modifier les questions des modules EAR (activités) et EAR5 (métiers) en utilisant les "
+        "touches CTRL+M quand les questions sont affichées.\r\n";
+    EXPECT_EQ(dialogs.asked()[0].text, help + "\r\nAppuyez sur F1 pour afficher cette boite de dialogue");
+
+    // Shown once in the run, even after the home screen is loaded again.
+    station->Demarrer(FullHd);
+    home = std::make_unique<HomeController>(*station, navigator);
+    home->pointerOverBackground();
+    EXPECT_EQ(dialogs.asked().size(), 1u);
+
+    home->keyDown(HomeKey::F1, false);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[1].text, help);
+}
+
+TEST_F(Home, AboutPanelListsVersionAndSite) {
+    writeBytes(file("Site.ini"), "NomSite=CIO Centre\nAdresseSite=1 rue A\nComplementSite=75000 Paris\n");
+    start(localIniLines());
+    const std::string about = home->aboutText();
+    EXPECT_EQ(about.substr(0, 2), "\r\n");
+    EXPECT_NE(about.find("\r\n Version 4.148 - Mai 2022\r\n CIO Centre\r\n 1 rue A\r\n 75000 Paris"),
+              std::string::npos);
+}

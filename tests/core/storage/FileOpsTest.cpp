@@ -1,0 +1,310 @@
+// Tests of locking, atomic replacement, exclusive creation and renaming.
+#include "storage/FileOps.h"
+
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace oribel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Runs body in a child process and gives its exit code (-1 if it did not exit normally).
+int runInChild(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// In a child process: lets files grow to at most maxBytes, writes then fail with EFBIG.
+void limitFileSize(rlim_t maxBytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{maxBytes, maxBytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+class FileOpsTest : public test::TempDirectoryTest {};
+
+TEST_F(FileOpsTest, SecondOpenCannotLockUntilFirstReleases) {
+    const auto path = dir() / "stats.sos";
+    auto first = FileLock::acquire(path, O_RDWR | O_CREAT);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_GE(first->fd(), 0);
+    EXPECT_TRUE(fs::exists(path));
+
+    FileLock::Failure failure = FileLock::Failure::None;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FileLock::acquire(path, O_RDWR, 100ms, failure).has_value());
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_EQ(failure, FileLock::Failure::Timeout);
+
+    // Moving the lock keeps it held.
+    auto moved = std::move(first);
+    EXPECT_FALSE(FileLock::acquire(path, O_RDWR, 0ms).has_value());
+    moved.reset();
+    EXPECT_TRUE(FileLock::acquire(path, O_RDWR, 0ms).has_value());
+}
+
+TEST_F(FileOpsTest, WaitsForALockReleasedInTime) {
+    const auto path = dir() / "stats.sos";
+    auto held = FileLock::acquire(path, O_RDWR | O_CREAT);
+    ASSERT_TRUE(held.has_value());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(100ms);
+        held.reset();
+    });
+    const auto second = FileLock::acquire(path, O_RDWR, 5s);
+    releaser.join();
+    EXPECT_TRUE(second.has_value());
+}
+
+TEST_F(FileOpsTest, ReadOnlyOpensShareTheLockButExcludeWriters) {
+    const auto path = writeFile("norms.etl", "x");
+    const auto reader1 = FileLock::acquire(path, O_RDONLY, 0ms);
+    const auto reader2 = FileLock::acquire(path, O_RDONLY, 0ms);
+    EXPECT_TRUE(reader1.has_value());
+    EXPECT_TRUE(reader2.has_value());
+    EXPECT_FALSE(FileLock::acquire(path, O_RDWR, 0ms).has_value());
+}
+
+TEST_F(FileOpsTest, LockReportsOpenFailure) {
+    FileLock::Failure failure = FileLock::Failure::None;
+    EXPECT_FALSE(FileLock::acquire(dir() / "missing" / "f", O_RDWR | O_CREAT, 0ms, failure).has_value());
+    EXPECT_EQ(failure, FileLock::Failure::Open);
+}
+
+TEST_F(FileOpsTest, AppendAddsAtTheEndAndCreatesMissingFile) {
+    const auto path = dir() / "STATS.SOS";
+    EXPECT_EQ(appendLocked(path, "one\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(appendLocked(path, "two\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(appendLocked(path, ""), WriteStatus::Ok);
+    EXPECT_EQ(readFile(path), "one\r\ntwo\r\n");
+}
+
+TEST_F(FileOpsTest, WritesReportLockedWhileAnotherOpenHoldsTheLock) {
+    const auto path = writeFile("STATS.SOS", "before\r\n");
+    {
+        const auto other = FileLock::acquire(path, O_RDWR);
+        ASSERT_TRUE(other.has_value());
+        EXPECT_EQ(appendLocked(path, "lost\r\n", 50ms), WriteStatus::Locked);
+        EXPECT_EQ(writeLocked(path, "lost\r\n", 50ms), WriteStatus::Locked);
+        EXPECT_EQ(readFile(path), "before\r\n");
+    }
+    EXPECT_EQ(appendLocked(path, "after\r\n", 50ms), WriteStatus::Ok);
+    EXPECT_EQ(readFile(path), "before\r\nafter\r\n");
+}
+
+TEST_F(FileOpsTest, WritesFailOnUnreachablePaths) {
+    const fs::path unreachable[] = {dir() / "missing" / "f.txt", dir()};
+    for (const auto& path : unreachable) {
+        SCOPED_TRACE(path.string());
+        EXPECT_EQ(appendLocked(path, "x", 0ms), WriteStatus::Failed);
+        EXPECT_EQ(writeLocked(path, "x", 0ms), WriteStatus::Failed);
+    }
+}
+
+TEST_F(FileOpsTest, FailedAppendLeavesNoPartialRecord) {
+    const auto path = writeFile("STATS.SOS", "kept\r\n");
+    const int code = runInChild([&] {
+        limitFileSize(20);
+        return appendLocked(path, std::string(100, 'x')) == WriteStatus::Failed ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(path), "kept\r\n");
+}
+
+TEST_F(FileOpsTest, WriteLockedReplacesWholeContent) {
+    const auto path = dir() / "rapport.txt";
+    EXPECT_EQ(writeLocked(path, "a long first report\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(writeLocked(path, "short\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(readFile(path), "short\r\n");
+}
+
+TEST_F(FileOpsTest, ReplaceAtomicallyReplacesAndLeavesNoTemporary) {
+    const auto path = writeFile("Oribel.Ini", "old content that is longer");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(replaceAtomically(path, "new"));
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Oribel.Ini"});
+
+    const auto fresh = dir() / "Etalon.par";
+    ASSERT_TRUE(replaceAtomically(fresh, "created"));
+    EXPECT_EQ(readFile(fresh), "created");
+}
+
+TEST_F(FileOpsTest, ReplaceAtomicallyFailsWhenTargetIsADirectory) {
+    fs::create_directory(dir() / "WORIBEL.SOS");
+    writeFile("WORIBEL.SOS/inside", "x");
+    EXPECT_FALSE(replaceAtomically(dir() / "WORIBEL.SOS", "new"));
+    EXPECT_TRUE(fs::is_directory(dir() / "WORIBEL.SOS"));
+    EXPECT_EQ(readFile(dir() / "WORIBEL.SOS" / "inside"), "x");
+    EXPECT_EQ(entries(), std::vector<std::string>{"WORIBEL.SOS"});
+    EXPECT_FALSE(replaceAtomically(dir() / "missing" / "f", "new"));
+}
+
+TEST_F(FileOpsTest, ReplaceAtomicallyKeepsOldFileWhenWriteFails) {
+    const auto path = writeFile("Oribel.Ini", "old");
+    const int code = runInChild([&] {
+        limitFileSize(10);
+        return replaceAtomically(path, std::string(100, 'n')) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"Oribel.Ini"});
+}
+
+TEST_F(FileOpsTest, ReplaceAtomicallyKeepsOldFileInReadOnlyDirectory) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root";
+    const auto path = writeFile("Oribel.Ini", "old");
+    fs::permissions(dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(replaceAtomically(path, "new"));
+    fs::permissions(dir(), fs::perms::owner_all);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"Oribel.Ini"});
+}
+
+TEST_F(FileOpsTest, CreateExclusiveNeverOverwrites) {
+    const auto path = dir() / "Ma sauvegarde";
+    EXPECT_EQ(createExclusive(path, "first"), CreateStatus::Created);
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(createExclusive(path, "second"), CreateStatus::AlreadyExists);
+    EXPECT_EQ(readFile(path), "first");
+    EXPECT_EQ(createExclusive(dir() / "missing" / "f", "x"), CreateStatus::Failed);
+}
+
+TEST_F(FileOpsTest, CreateExclusiveRemovesPartlyWrittenFile) {
+    const auto path = dir() / "Ma sauvegarde";
+    const int code = runInChild([&] {
+        limitFileSize(10);
+        return createExclusive(path, std::string(100, 'x')) == CreateStatus::Failed ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FileOpsTest, RenameNoReplaceRefusesExistingTarget) {
+    const auto from = writeFile("ORIBEL.ETL", "france");
+    const auto taken = writeFile("oribel.etl", "belgique");
+    EXPECT_FALSE(renameNoReplace(from, taken));
+    EXPECT_EQ(readFile(from), "france");
+    EXPECT_EQ(readFile(taken), "belgique");
+
+    const auto to = dir() / "OribelFrance.etl";
+    EXPECT_TRUE(renameNoReplace(from, to));
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(readFile(to), "france");
+    EXPECT_FALSE(renameNoReplace(from, dir() / "other.etl"));
+}
+
+TEST_F(FileOpsTest, RemoveFileRemovesOnlyFiles) {
+    const auto path = writeFile("old.txt", "x");
+    fs::create_directory(dir() / "sub");
+    EXPECT_TRUE(removeFile(path));
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(removeFile(path));
+    EXPECT_FALSE(removeFile(dir() / "sub"));
+    EXPECT_TRUE(fs::is_directory(dir() / "sub"));
+}
+
+TEST_F(FileOpsTest, OnSameFileSystemComparesDevices) {
+    const auto file = writeFile("a.txt", "x");
+    EXPECT_TRUE(onSameFileSystem(file, dir()));
+    EXPECT_FALSE(onSameFileSystem(dir(), "/proc"));
+    EXPECT_FALSE(onSameFileSystem(dir(), dir() / "missing"));
+    EXPECT_FALSE(onSameFileSystem(dir() / "missing", dir()));
+}
+
+TEST_F(FileOpsTest, CurrentDirectoryHasNoTrailingSlash) {
+    const fs::path old = fs::current_path();
+    fs::current_path(dir());
+    const std::string inTemp = currentDirectory();
+    fs::current_path("/");
+    const std::string inRoot = currentDirectory();
+    fs::current_path(old);
+    EXPECT_EQ(inTemp, fs::canonical(dir()).string());
+    EXPECT_EQ(inRoot, "/");
+}
+
+// Four processes append records of four lines at the same moment: each record must land exactly once,
+// in one piece.
+TEST_F(FileOpsTest, ConcurrentAppendsKeepEveryRecordWhole) {
+    constexpr int kChildren = 4;
+    constexpr int kRecords = 250;
+    const auto path = dir() / "STATS.SOS";
+
+    int startPipe[2];
+    ASSERT_EQ(::pipe(startPipe), 0);
+    std::vector<pid_t> children;
+    for (int c = 0; c < kChildren; ++c) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(startPipe[1]);
+            char dummy;
+            // Everybody starts when the parent closes the pipe.
+            [[maybe_unused]] const ssize_t n = ::read(startPipe[0], &dummy, 1);
+            const std::string self = std::to_string(::getpid());
+            for (int r = 0; r < kRecords; ++r) {
+                const std::string tag = self + " " + std::to_string(r);
+                std::string record = "record " + tag + "\r\n";
+                for (int line = 1; line <= 3; ++line)
+                    record +=
+                        "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r\n";
+                if (appendLocked(path, record) != WriteStatus::Ok)
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    ::close(startPipe[0]);
+    ::close(startPipe[1]);
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    std::istringstream in(readFile(path));
+    std::map<std::string, int> seen;
+    std::string header;
+    while (std::getline(in, header)) {
+        ASSERT_EQ(header.rfind("record ", 0), 0u) << header;
+        ASSERT_EQ(header.back(), '\r');
+        const std::string tag = header.substr(7, header.size() - 8);
+        for (int line = 1; line <= 3; ++line) {
+            std::string padding;
+            ASSERT_TRUE(std::getline(in, padding));
+            EXPECT_EQ(padding,
+                      "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r");
+        }
+        ++seen[tag];
+    }
+    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kChildren * kRecords));
+    for (const pid_t pid : children) {
+        for (int r = 0; r < kRecords; ++r)
+            EXPECT_EQ(seen[std::to_string(pid) + " " + std::to_string(r)], 1);
+    }
+}
+
+} // namespace
+} // namespace oribel

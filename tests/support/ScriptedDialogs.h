@@ -1,0 +1,41 @@
+// Dialogs answered from a script, recording every question asked.
+#pragma once
+
+#include "station/Dialogs.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace oribel::test {
+
+struct AskedDialog {
+    bool isInput = false;
+    std::string text; // message text or input prompt
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    std::string defaultText;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    // Answers given in order; when none is left a message gets Ok (or Yes) and an input is cancelled.
+    void answerMessage(DialogAnswer answer) { m_messageAnswers.push_back(answer); }
+    void answerInput(std::optional<std::string> answer) { m_inputAnswers.push_back(std::move(answer)); }
+
+    DialogAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
+                         MessageButtons buttons) override;
+    std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) override;
+
+    const std::vector<AskedDialog>& asked() const { return m_asked; }
+    void clear() { m_asked.clear(); }
+
+private:
+    std::deque<DialogAnswer> m_messageAnswers;
+    std::deque<std::optional<std::string>> m_inputAnswers;
+    std::vector<AskedDialog> m_asked;
+};
+
+} // namespace oribel::test
