@@ -15,7 +15,7 @@ constexpr const char* Titre4Reduit = "Passation limitée en libre accès.";
 
 } // namespace
 
-HomeController::HomeController(Station& station, HomeNavigator& navigator)
+HomeController::HomeController(Station& station, Navigator& navigator)
     : m_station(station), m_dialogs(station.dialogs()), m_navigator(navigator) {
     setMessageLines(false);
 }
@@ -101,7 +101,7 @@ void HomeController::character(char32_t typed) {
 
 void HomeController::clickDepart() {
     m_station.NouveauDepart();
-    m_navigator.startIntroduction();
+    m_navigator.show(Ecran::Page2);
 }
 
 void HomeController::clickStop() {
@@ -127,7 +127,11 @@ void HomeController::pointerOverProductName() {
 
 void HomeController::toggleReduced() {
     m_station.PassationReduite = !m_station.PassationReduite;
-    m_navigator.closePassationModeScreens();
+    // The screens whose texts depend on the passation mode are rebuilt at their next showing.
+    if (m_station.PassationReduite)
+        m_navigator.close(Ecran::Choix);
+    m_navigator.close(Ecran::Page3);
+    m_navigator.close(Ecran::Page4);
     if (m_station.PassationReduite) {
         m_station.ModePassation = 3;
         m_station.passation.SerieJunior = false;

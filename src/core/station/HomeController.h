@@ -2,24 +2,14 @@
 // The view shows the texts and visibilities held here and forwards its events.
 #pragma once
 
+#include "station/Navigator.h"
+
 #include <string>
 
 namespace oribel {
 
 class Station;
 class Dialogs;
-
-// Where the home screen leads; implemented by the program's screens.
-class HomeNavigator {
-public:
-    virtual ~HomeNavigator() = default;
-    virtual void startIntroduction() = 0;
-    virtual void quit() = 0;
-    virtual void openStatistics() = 0;
-    virtual void openRereading() = 0;
-    // Closes the screens whose texts depend on full or reduced passation.
-    virtual void closePassationModeScreens() = 0;
-};
 
 enum class HomeKey { F1, F10, C, F, I, S, Other };
 
@@ -34,7 +24,7 @@ struct HomeMessageLines {
 
 class HomeController {
 public:
-    HomeController(Station& station, HomeNavigator& navigator);
+    HomeController(Station& station, Navigator& navigator);
 
     // A key press: first the key command, then the character it types (if any).
     void keyDown(HomeKey key, bool modifier);
@@ -67,7 +57,7 @@ private:
 
     Station& m_station;
     Dialogs& m_dialogs;
-    HomeNavigator& m_navigator;
+    Navigator& m_navigator;
     HomeMessageLines m_lines;
     bool m_aboutVisible = false;
 };

@@ -1,6 +1,10 @@
 #include "station/MainWindow.h"
 
+#include "station/IntroductionPage.h"
+#include "station/Oribel_Debut.h"
 #include "station/Oribel_Page1.h"
+#include "station/Oribel_Termine.h"
+#include "station/Oribel_choix.h"
 #include "station/Station.h"
 #include "widgets/ScaledScreen.h"
 
@@ -8,10 +12,6 @@
 #include <QScreen>
 
 namespace oribel {
-
-namespace {
-const QString HomeName = "Oribel_Page1";
-}
 
 MainWindow::MainWindow(Station& station, QWidget* parent)
     : QWidget(parent), m_station(station), m_quit([] { QApplication::quit(); }) {
@@ -33,35 +33,98 @@ void MainWindow::fillScreen() {
 }
 
 void MainWindow::loadHome() {
-    for (auto& [name, page] : m_pages)
-        if (page)
+    for (auto& [ecran, page] : m_pages)
+        if (page) {
+            page->hide();
             page->deleteLater();
+        }
     m_pages.clear();
 
     const double twips = ScaledScreen::twipsPerPixel(this);
     m_station.Demarrer(ScreenSize{width() * twips, height() * twips});
-    showPage(HomeName, new Oribel_Page1(m_station, *this, this));
+    show(Ecran::Accueil);
 }
 
 Oribel_Page1* MainWindow::home() const {
-    return qobject_cast<Oribel_Page1*>(page(HomeName));
+    return qobject_cast<Oribel_Page1*>(page(Ecran::Accueil));
 }
 
-QWidget* MainWindow::page(const QString& name) const {
-    auto found = m_pages.find(name);
+Oribel_choix* MainWindow::choice() const {
+    return qobject_cast<Oribel_choix*>(page(Ecran::Choix));
+}
+
+QWidget* MainWindow::page(Ecran ecran) const {
+    auto found = m_pages.find(ecran);
     return found == m_pages.end() ? nullptr : found->second.data();
 }
 
-void MainWindow::showPage(const QString& name, QWidget* page) {
-    m_pages[name] = page;
+QWidget* MainWindow::current() const {
+    const QObjectList& children = this->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* widget = qobject_cast<QWidget*>(*it);
+        if (widget && widget->isVisible())
+            for (const auto& [ecran, page] : m_pages)
+                if (page == widget)
+                    return widget;
+    }
+    return nullptr;
+}
+
+QWidget* MainWindow::create(Ecran ecran) {
+    switch (ecran) {
+    case Ecran::Accueil:
+        return new Oribel_Page1(m_station, *this, this);
+    case Ecran::Page2:
+        return new IntroductionPage(m_station, *this, 2, this);
+    case Ecran::Page3:
+        return new IntroductionPage(m_station, *this, 3, this);
+    case Ecran::Page4:
+        return new IntroductionPage(m_station, *this, 4, this);
+    case Ecran::Debut:
+        return new Oribel_Debut(m_station, *this, this);
+    case Ecran::Choix:
+        return new Oribel_choix(m_station, *this, this);
+    case Ecran::Termine:
+        return new Oribel_Termine(m_station, *this, this);
+    default:
+        return nullptr;
+    }
+}
+
+bool MainWindow::available(Ecran ecran) const {
+    switch (ecran) {
+    case Ecran::PreEPP:
+    case Ecran::PreEPP5:
+    case Ecran::PreEVP:
+    case Ecran::PreEAR:
+    case Ecran::PreELA:
+    case Ecran::PreEAR5:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void MainWindow::bringToFront(QWidget* page) {
     page->setGeometry(rect());
     page->show();
     page->raise();
     page->setFocus();
 }
 
-void MainWindow::closePage(const QString& name) {
-    auto found = m_pages.find(name);
+void MainWindow::show(Ecran ecran) {
+    QWidget* existing = page(ecran);
+    if (!existing) {
+        existing = create(ecran);
+        if (!existing)
+            return;
+        m_pages[ecran] = existing;
+    }
+    bringToFront(existing);
+}
+
+void MainWindow::close(Ecran ecran) {
+    auto found = m_pages.find(ecran);
     if (found == m_pages.end())
         return;
     if (found->second) {
@@ -71,29 +134,24 @@ void MainWindow::closePage(const QString& name) {
     m_pages.erase(found);
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    for (auto& [name, page] : m_pages)
-        if (page)
-            page->setGeometry(rect());
+void MainWindow::reloadHome() {
+    loadHome();
 }
 
-void MainWindow::startIntroduction() {
-    // The introduction pages lead on from here once they exist.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (auto& [ecran, page] : m_pages)
+        if (page)
+            page->setGeometry(rect());
 }
 
 void MainWindow::quit() {
     m_quit();
 }
 
+// The operator windows arrive with the re-reading and statistics tools.
 void MainWindow::openStatistics() {}
 
 void MainWindow::openRereading() {}
-
-void MainWindow::closePassationModeScreens() {
-    closePage("Oribel_choix");
-    closePage("Oribel_Page3");
-    closePage("Oribel_Page4");
-}
 
 } // namespace oribel

@@ -2,7 +2,7 @@
 // and destroyed when it is closed; the home screen stays loaded underneath a visit.
 #pragma once
 
-#include "station/HomeController.h"
+#include "station/Navigator.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,9 +13,10 @@
 namespace oribel {
 
 class Oribel_Page1;
+class Oribel_choix;
 class Station;
 
-class MainWindow : public QWidget, public HomeNavigator {
+class MainWindow : public QWidget, public Navigator {
     Q_OBJECT
 public:
     explicit MainWindow(Station& station, QWidget* parent = nullptr);
@@ -27,27 +28,34 @@ public:
     // Closes every screen, runs the start-up sequence and shows a fresh home screen.
     void loadHome();
     Oribel_Page1* home() const;
+    Oribel_choix* choice() const;
+    QWidget* page(Ecran ecran) const;
+    // The screen in front.
+    QWidget* current() const;
 
     // Replaces what the quit key and the STOP picture do (tests).
     void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }
 
-    // Pages by screen name.
-    QWidget* page(const QString& name) const;
-    void showPage(const QString& name, QWidget* page);
-    void closePage(const QString& name);
-
-    void startIntroduction() override;
+    void show(Ecran ecran) override;
+    void close(Ecran ecran) override;
+    bool available(Ecran ecran) const override;
+    void reloadHome() override;
     void quit() override;
     void openStatistics() override;
     void openRereading() override;
-    void closePassationModeScreens() override;
+
+    using QWidget::close;
+    using QWidget::show;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* create(Ecran ecran);
+    void bringToFront(QWidget* page);
+
     Station& m_station;
-    std::map<QString, QPointer<QWidget>> m_pages;
+    std::map<Ecran, QPointer<QWidget>> m_pages;
     std::function<void()> m_quit;
 };
 

@@ -41,7 +41,7 @@ QString q(const std::string& text) {
 
 } // namespace
 
-Oribel_Page1::Oribel_Page1(Station& station, HomeNavigator& navigator, QWidget* parent)
+Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* parent)
     : ScaledScreen(parent), m_station(station), m_controller(station, navigator) {
     setObjectName("Oribel_Page1");
     setAccessibleName("ORIBEL");

@@ -17,7 +17,7 @@ class StopPicture;
 class Oribel_Page1 : public ScaledScreen {
     Q_OBJECT
 public:
-    Oribel_Page1(Station& station, HomeNavigator& navigator, QWidget* parent = nullptr);
+    Oribel_Page1(Station& station, Navigator& navigator, QWidget* parent = nullptr);
 
     HomeController& controller() { return m_controller; }
     // Shows the controller's texts and visibilities again.

@@ -56,4 +56,66 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A clickable rounded box that paints its own centred, wrapped text: the station's buttons
+// ("Suite", the situation, module and answer boxes).
+class LabelBox : public QWidget {
+    Q_OBJECT
+public:
+    LabelBox(const QString& text, const QColor& fill, const QColor& textColor, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return m_text; }
+    void setColors(const QColor& fill, const QColor& textColor);
+    QColor fillColor() const { return m_fill; }
+    void setBorder(bool border);
+    void setRounded(bool rounded);
+
+signals:
+    void clicked();
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_fill;
+    QColor m_textColor;
+    bool m_border = false;
+    bool m_rounded = true;
+};
+
+// A face drawn for the sex choice: a girl's or a boy's.
+class FacePicture : public QWidget {
+    Q_OBJECT
+public:
+    FacePicture(bool girl, QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_girl;
+};
+
+// The picture that leads back: a yellow arrow pointing left.
+class ReturnPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReturnPicture(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
 } // namespace oribel

@@ -1,19 +1,11 @@
 #include "station/HomeController.h"
+#include "support/RecordingNavigator.h"
 #include "support/StationFixture.h"
 
 using namespace oribel;
 using namespace oribel::test;
 
 namespace {
-
-struct RecordingNavigator : HomeNavigator {
-    std::vector<std::string> calls;
-    void startIntroduction() override { calls.push_back("introduction"); }
-    void quit() override { calls.push_back("quit"); }
-    void openStatistics() override { calls.push_back("statistics"); }
-    void openRereading() override { calls.push_back("rereading"); }
-    void closePassationModeScreens() override { calls.push_back("close"); }
-};
 
 class Home : public StationFixture {
 protected:
@@ -52,7 +44,7 @@ TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
     home->keyDown(HomeKey::F10, true);
     EXPECT_TRUE(station->PassationReduite);
     EXPECT_EQ(iniLine(7), " 3 ");
-    EXPECT_EQ(navigator.calls, std::vector<std::string>{"close"});
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"close Choix", "close Page3", "close Page4"}));
     const HomeMessageLines& reduced = home->messageLines();
     EXPECT_EQ(reduced.titre4, "Passation limitée en libre accès.");
     EXPECT_TRUE(reduced.titre4Reduced);
@@ -169,7 +161,7 @@ TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
 
     home->character(U'd');
     home->character(U's');
-    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"introduction", "quit"}));
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"show Page2", "quit"}));
 
     navigator.calls.clear();
     home->keyDown(HomeKey::F10, true);
@@ -184,7 +176,7 @@ TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
         station->passation.EnRelecture = true;
         navigator.calls.clear();
         home->character(typed);
-        EXPECT_EQ(navigator.calls, std::vector<std::string>{"introduction"});
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{"show Page2"});
         EXPECT_FALSE(station->passation.ModuleTermine);
         EXPECT_FALSE(station->passation.EnRelecture);
     }

@@ -1,0 +1,118 @@
+// Writers of the statistics record, the last-passation file and the named save.
+#include "storage/VisitFiles.h"
+
+#include "station/Dialogs.h"
+#include "station/Passation.h"
+#include "station/Station.h"
+#include "station/TextFormat.h"
+#include "storage/FileNames.h"
+#include "storage/FileOps.h"
+#include "storage/SaveNames.h"
+#include "storage/TextFile.h"
+
+#include <cstdio>
+
+namespace oribel {
+
+namespace {
+
+constexpr std::size_t ReponsesSauvegardees = 54;
+
+std::string premiereLigne(const std::string& tag, const Passation& p, const std::string* date) {
+    std::string line = tag + ";" + p.Sexe + ";00;" + p.Situation + ";";
+    if (date)
+        line += *date + ";";
+    return line + p.Appreciation;
+}
+
+// " 05 12 03": each counter after a blank, on at least two digits.
+std::string ligneComptes(const Passation& p) {
+    std::string line;
+    for (std::size_t i = 0; i < 3; ++i) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, " %02d", p.ComptesReponses[i]);
+        line += buffer;
+    }
+    return line;
+}
+
+void signalerEchec(Station& station, const std::string& message) {
+    station.dialogs().message(message, "ORIBEL", MessageIcon::Error, MessageButtons::Ok);
+}
+
+std::string messageEchecResultat() {
+    return joinLines({"Impossible d'écrire sur le disque", "", "Aucun résultat ne sera sauvegardé",
+                      "Il faut impérativement corriger ce problème. "});
+}
+
+std::string messageEchecDernierePassation() {
+    return joinLines({"Impossible d'écrire sur ce disque", "", "Aucun résultat ne sera sauvegardé",
+                      "Il faut impérativement corriger ce problème"});
+}
+
+bool ecrireEnregistrement(const Station& station) {
+    const Passation& p = station.passation;
+    const auto path =
+        resolveNoCase(station.cheminDossier(station.DossierCommun), p.SerieJunior ? "Resultat.pa5" : "Resultat.par");
+    return appendLocked(path, encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
+}
+
+bool ecrireSauvegardeNommee(const Station& station) {
+    const Passation& p = station.passation;
+    // A name no file can carry, or one that would stand for an existing file of another case on a
+    // case-insensitive share, is never written.
+    if (motifRefusNom(p.FichierSauvegarde) || sauvegardeExiste(station, p.FichierSauvegarde))
+        return false;
+    const auto path = station.cheminDossier(station.DossierResultats) / p.FichierSauvegarde;
+    return createExclusive(path, encodeLinesCrLf(lignesSauvegarde(p, station.DatePassation))) == CreateStatus::Created;
+}
+
+} // namespace
+
+std::vector<std::string> lignesEnregistrement(const Passation& p) {
+    if (p.SerieJunior)
+        return {premiereLigne("ORIBELS", p, nullptr), p.ScoreEPP5, p.ScoreELA, p.ReponsesEAR5};
+    return {premiereLigne("ORIBEL", p, nullptr), p.ScoreEPP, p.ScoreEVP, p.ReponsesEAR};
+}
+
+std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string& datePassation) {
+    if (p.SerieJunior)
+        return {premiereLigne("WORIBELS", p, &datePassation),
+                ligneComptes(p),
+                p.ScoreEPP5,
+                p.ScoreELA,
+                p.ReponsesEAR5,
+                p.ReponsesEAR};
+    std::vector<std::string> lines;
+    lines.reserve(ReponsesSauvegardees + 5);
+    lines.push_back(premiereLigne("WORIBEL", p, &datePassation));
+    for (std::size_t i = 1; i <= ReponsesSauvegardees; ++i)
+        lines.push_back(p.ReponsesEPP[i] ? formatInteger(*p.ReponsesEPP[i]) : std::string());
+    lines.push_back(p.ScoreEVP);
+    lines.push_back(p.ReponsesEAR);
+    lines.push_back(p.ScoreELA);
+    lines.push_back(p.ReponsesEAR5);
+    return lines;
+}
+
+void EcrireResultat(Station& station) {
+    const Passation& p = station.passation;
+    if (p.ChargeeDepuisSauvegarde)
+        return;
+    if (!ecrireEnregistrement(station))
+        signalerEchec(station, messageEchecResultat());
+    if (!p.FichierSauvegarde.empty() && !ecrireSauvegardeNommee(station))
+        signalerEchec(station, messageEchecResultat());
+}
+
+void EcrireDernierePassation(Station& station) {
+    const Passation& p = station.passation;
+    if (p.ChargeeDepuisSauvegarde)
+        return;
+    const auto path =
+        resolveNoCase(station.cheminDossier(station.DossierResultats), p.SerieJunior ? "WORIBELS.SOS" : "WORIBEL.SOS");
+    if (!replaceAtomically(path, encodeLinesCrLf(lignesSauvegarde(p, station.DatePassation))))
+        signalerEchec(station, messageEchecDernierePassation());
+}
+
+} // namespace oribel

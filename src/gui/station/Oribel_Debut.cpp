@@ -1,0 +1,123 @@
+#include "station/Oribel_Debut.h"
+
+#include "station/ScreenParts.h"
+#include "station/Station.h"
+#include "widgets/Pictures.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace oribel {
+
+namespace {
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* parent)
+    : ScaledScreen(parent), m_controller(station, navigator) {
+    setObjectName("Oribel_Debut");
+    setAccessibleName("Identification");
+    setBackground(Teal);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+
+    place(
+        addText(this, "Titre", "Cliquez sur les cases correspondantes à votre situation", Qt::white, "Arial", 12, true),
+        ControlKind::Label, 0, 200, 9600, 400, 12);
+    place(addText(this, "VousEtes", "Vous êtes", Yellow, "Arial", 12), ControlKind::Label, 400, 1000, 2600, 350, 12);
+
+    auto* girl = new FacePicture(true, this);
+    girl->setObjectName("ImageFille");
+    place(girl, ControlKind::Image, 500, 1450, 1100, 1000);
+    auto* boy = new FacePicture(false, this);
+    boy->setObjectName("ImageGarcon");
+    place(boy, ControlKind::Image, 1800, 1450, 1100, 1000);
+    m_fille = addText(this, "Fille", "Une fille", Qt::white, "Arial", 12);
+    place(m_fille, ControlKind::Label, 400, 2500, 1300, 350, 12);
+    m_garcon = addText(this, "Garcon", "Un garçon", Qt::white, "Arial", 12);
+    place(m_garcon, ControlKind::Label, 1700, 2500, 1300, 350, 12);
+    connect(girl, &FacePicture::clicked, this, [this] {
+        m_controller.clickFille();
+        refresh();
+    });
+    connect(boy, &FacePicture::clicked, this, [this] {
+        m_controller.clickGarcon();
+        refresh();
+    });
+
+    m_help = addText(this, "Aide", fromStation(m_controller.helpText()), Qt::white, "Arial", 8.25);
+    place(m_help, ControlKind::Label, 300, 3200, 2900, 1200, 8.25);
+    m_alert = addText(this, "Alerte", "", Qt::white, "Arial", 12, true);
+    place(m_alert, ControlKind::Label, 300, 4600, 2900, 1100, 12);
+
+    const bool belgian = station.EditionBelgique;
+    for (int i = 0; i < IdentificationController::BoxCount; ++i) {
+        const SituationBox& box = m_controller.boxes()[i];
+        auto* widget = new LabelBox(fromStation(box.label), DarkTeal, Qt::white, this);
+        widget->setObjectName(QString("Situation%1").arg(i + 1));
+        widget->setFont(designFont("Arial", 11.25));
+        widget->setMouseTracking(true);
+        widget->setVisible(box.visible);
+        double top = 1575 + 675 * i;
+        double height = 525;
+        if (belgian && i == 1) {
+            // Two lines: moved up and made taller.
+            top = 135 * 15;
+            height = 44 * 15;
+        }
+        place(widget, ControlKind::Label, 3400, top, 5000, height, 11.25);
+        connect(widget, &LabelBox::clicked, this, [this, i] {
+            m_controller.clickSituation(i);
+            refresh();
+        });
+        connect(widget, &LabelBox::pointerMoved, this, [this] {
+            m_controller.pointerOverSituation();
+            refresh();
+        });
+        m_boxes[i] = widget;
+    }
+    place(addText(this, "Degre2", fromStation(m_controller.sideLabelDegre2()), Yellow, "Arial", 9, true),
+          ControlKind::Label, 8450, 1575 + 675 * 3, 1100, 525, 9);
+    place(addText(this, "Degre3", fromStation(m_controller.sideLabelDegre3()), Yellow, "Arial", 9, true),
+          ControlKind::Label, 8450, 1575 + 675 * 5, 1100, 525, 9);
+
+    LabelBox* suite = addSuiteBox(this);
+    connect(suite, &LabelBox::clicked, this, [this] {
+        m_controller.clickSuite();
+        refresh();
+    });
+    auto* stop = new StopPicture(this);
+    stop->setObjectName("IcoStop");
+    place(stop, ControlKind::Image, 525, 6450, 540, 465);
+    connect(stop, &StopPicture::clicked, this, [this] { m_controller.clickStop(); });
+
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    refresh();
+}
+
+void Oribel_Debut::refresh() {
+    const auto selected = m_controller.selectedBox();
+    for (int i = 0; i < IdentificationController::BoxCount; ++i)
+        m_boxes[i]->setColors(selected == i ? QColor(Qt::black) : DarkTeal, Qt::white);
+    const std::string& sexe = m_controller.sexe();
+    setTextColor(m_fille, sexe == "F" ? QColor(255, 0, 0) : QColor(Qt::white));
+    setTextColor(m_garcon, sexe == "G" ? QColor(255, 0, 0) : QColor(Qt::white));
+    m_help->setVisible(m_controller.helpVisible());
+    m_alert->setText(fromStation(m_controller.alert()));
+    m_alert->setAccessibleName(m_alert->text());
+    m_alert->setVisible(!m_controller.alert().empty());
+}
+
+void Oribel_Debut::mouseMoveEvent(QMouseEvent* event) {
+    m_controller.pointerOverBackground();
+    refresh();
+    event->accept();
+}
+
+} // namespace oribel

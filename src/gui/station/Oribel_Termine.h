@@ -1,0 +1,29 @@
+// The end screen: the satisfaction question and "Suite", which closes the visit.
+#pragma once
+
+#include "station/EndController.h"
+#include "widgets/ScaledScreen.h"
+
+#include <array>
+
+namespace oribel {
+
+class LabelBox;
+class Navigator;
+class Station;
+
+class Oribel_Termine : public ScaledScreen {
+    Q_OBJECT
+public:
+    Oribel_Termine(Station& station, Navigator& navigator, QWidget* parent = nullptr);
+
+    EndController& controller() { return m_controller; }
+    void refresh();
+
+private:
+    EndController m_controller;
+    std::array<LabelBox*, EndController::AnswerCount> m_answers{};
+    LabelBox* m_suite = nullptr;
+};
+
+} // namespace oribel

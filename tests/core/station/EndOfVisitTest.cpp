@@ -1,0 +1,151 @@
+// The end screen: satisfaction answer, save name and what the visit leaves on disk.
+#include "station/EndController.h"
+#include "support/RecordingNavigator.h"
+#include "support/StationFixture.h"
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class EndOfVisit : public StationFixture {
+protected:
+    void SetUp() override {
+        writeIni(localIniLines());
+        station->Demarrer(FullHd);
+        dialogs.clear();
+        Passation& p = station->passation;
+        p.Sexe = "F";
+        p.Situation = "Seconde";
+        p.ScoreEVP = " 1 2 3 4 5 6 7 8";
+        p.ModuleTermine = true;
+    }
+    std::unique_ptr<EndController> end() { return std::make_unique<EndController>(*station, navigator); }
+
+    RecordingNavigator navigator;
+};
+
+const Strings EndCalls = {"close Termine", "close Debut", "reload"};
+
+} // namespace
+
+TEST_F(EndOfVisit, NoAnswerKeepsThePupilOnTheScreen) {
+    auto screen = end();
+    EXPECT_FALSE(screen->suiteVisible());
+    screen->clickSuite();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, " Vous n'avez pas répondu à la question posée");
+    EXPECT_TRUE(navigator.calls.empty());
+    EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
+}
+
+TEST_F(EndOfVisit, NameFromIdentificationNeedsNoQuestion) {
+    station->passation.NomPrenom = "Martin Léa";
+    auto screen = end();
+    screen->clickAnswer(1);
+    EXPECT_TRUE(screen->suiteVisible());
+    screen->clickSuite();
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(station->passation.Appreciation, "2");
+    EXPECT_EQ(station->passation.FichierSauvegarde, "Martin Léa");
+    EXPECT_TRUE(std::filesystem::exists(file("Martin Léa")));
+    EXPECT_EQ(readBytes(file("Resultat.par")), crlf({"ORIBEL;F;00;Seconde;2", "", " 1 2 3 4 5 6 7 8", ""}));
+    EXPECT_TRUE(std::filesystem::exists(file("WORIBEL.SOS")));
+    EXPECT_EQ(navigator.calls, EndCalls);
+}
+
+TEST_F(EndOfVisit, PrintLaterWithoutNameCanStillEndWithoutSave) {
+    station->passation.ModeImpression = 1;
+    auto screen = end();
+    screen->clickAnswer(4);
+    dialogs.answerInput(std::nullopt);
+    dialogs.answerMessage(DialogAnswer::Yes);
+    screen->clickSuite();
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Sauvegarde de votre travail");
+    EXPECT_EQ(dialogs.asked()[0].text,
+              " Si vous désirez garder une trace de votre travail,\r\n cliquez sur OUI (ou OK) après avoir donné un "
+              "nom.  C'est obligatoire. Vos résultats ne sont pas sorti sur imprimante. ");
+    EXPECT_EQ(dialogs.asked()[1].text, "Etes vous certain de ne pas vouloir sauvegarder votre travail?");
+    EXPECT_EQ(dialogs.asked()[1].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(station->passation.ImpressionDifferee);
+    EXPECT_EQ(station->passation.NomPrenom, "");
+    EXPECT_EQ(readBytes(file("Resultat.par")), crlf({"ORIBEL;F;00;Seconde;5", "", " 1 2 3 4 5 6 7 8", ""}));
+    EXPECT_TRUE(std::filesystem::exists(file("WORIBEL.SOS")));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        files += entry.path().extension().empty();
+    EXPECT_EQ(files, 0u) << "no named save";
+    EXPECT_EQ(navigator.calls, EndCalls);
+}
+
+TEST_F(EndOfVisit, NoToTheConfirmationAsksAgainAndExistingNamesAreWarned) {
+    writeBytes(file("DUPONT"), "ancienne sauvegarde");
+    station->passation.NonImprime = true;
+    auto screen = end();
+    screen->clickAnswer(0);
+    dialogs.answerInput("");                 // empty answer
+    dialogs.answerMessage(DialogAnswer::No); // not certain: asked again
+    dialogs.answerInput("dupont");           // an existing save
+    dialogs.answerMessage(DialogAnswer::Ok); // the warning
+    dialogs.answerInput("x|y");              // refused
+    dialogs.answerMessage(DialogAnswer::Ok); // the reason
+    dialogs.answerInput("Dupont Paul");
+    screen->clickSuite();
+    const auto& asked = dialogs.asked();
+    ASSERT_EQ(asked.size(), 7u);
+    EXPECT_EQ(asked[0].text, " Si vous désirez garder une trace de votre travail,\r\n cliquez sur OUI (ou OK) après "
+                             "avoir donné un nom. \r\n\r\n Tous vos résultats n'ont pa été imprimés");
+    EXPECT_EQ(asked[3].text, "Il n'y a déja une sauvegarde sous ce nom.");
+    EXPECT_EQ(asked[3].title, "Ecriture de vos résultats impossible");
+    EXPECT_EQ(asked[3].icon, MessageIcon::Warning);
+    EXPECT_EQ(asked[5].icon, MessageIcon::Warning);
+    EXPECT_EQ(station->passation.NomPrenom, "Dupont Paul");
+    EXPECT_FALSE(station->passation.NonImprime);
+    EXPECT_EQ(readBytes(file("DUPONT")), "ancienne sauvegarde");
+    EXPECT_TRUE(std::filesystem::exists(file("Dupont Paul")));
+}
+
+TEST_F(EndOfVisit, SavePromptFollowsThePrintMode) {
+    struct Case {
+        int mode;
+        bool differee;
+        bool texte;
+        std::string prompt;
+    } cases[] = {
+        {0, false, false,
+         " Si vous désirez garder une trace de votre travail,\r\n cliquez sur OUI (ou OK) après avoir donné un nom. "
+         "\r\n C'est surtout important si vos résultats ne sont pas tous sortis sur imprimante. "},
+        {2, true, false,
+         " Si vous désirez garder une trace de votre travail,\r\n cliquez sur OUI (ou OK) après avoir donné un nom. "},
+        {3, true, true,
+         " Si vous désirez garder une trace de votre travail,\r\n cliquez sur OUI (ou OK) après avoir donné un nom. "},
+    };
+    for (const Case& c : cases) {
+        station->passation.ModeImpression = c.mode;
+        station->passation.ImpressionDifferee = false;
+        station->passation.EditionTexte = false;
+        auto screen = end();
+        EXPECT_EQ(screen->savePrompt(), c.prompt);
+        EXPECT_EQ(station->passation.ImpressionDifferee, c.differee);
+        EXPECT_EQ(station->passation.EditionTexte, c.texte);
+    }
+}
+
+TEST_F(EndOfVisit, JuniorVisitGoesToTheJuniorFiles) {
+    Passation& p = station->passation;
+    p.Sexe = "G";
+    p.Situation = "Segpa";
+    p.SerieJunior = true;
+    p.ScoreEVP.clear();
+    p.ReponsesEAR5 = " 1 2 3";
+    p.NomPrenom = "Léo";
+    auto screen = end();
+    screen->clickAnswer(2);
+    screen->clickSuite();
+    EXPECT_EQ(readBytes(file("Resultat.pa5")), crlf({"ORIBELS;G;00;Segpa;3", "", "", " 1 2 3"}));
+    EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
+    EXPECT_EQ(readBytes(file("WORIBELS.SOS")).substr(0, 30), "WORIBELS;G;00;Segpa;09/03/26;3");
+}

@@ -1,0 +1,351 @@
+// Introduction pages, identification and the choice of modules, through their controllers.
+#include "station/ChoiceController.h"
+#include "station/IdentificationController.h"
+#include "station/IntroController.h"
+#include "support/RecordingNavigator.h"
+#include "support/StationFixture.h"
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class VisitFlow : public StationFixture {
+protected:
+    void start(int modePassation = 4, bool belgian = false) {
+        auto lines = localIniLines();
+        lines[6] = formatMode(modePassation);
+        if (belgian)
+            lines[9] = "548";
+        writeIni(lines);
+        station->Demarrer(FullHd);
+        dialogs.clear();
+    }
+    static std::string formatMode(int mode) { return " " + std::to_string(mode) + " "; }
+
+    RecordingNavigator navigator;
+};
+
+} // namespace
+
+TEST_F(VisitFlow, IntroductionPagesLeadToIdentificationOrToTheChoice) {
+    struct Case {
+        int mode;
+        int page;
+        Strings suite;
+    } cases[] = {
+        {4, 2, {"show Page3"}},
+        {4, 3, {"show Page4"}},
+        {4, 4, {"show Debut"}},
+        {3, 4, {"show Choix"}},
+    };
+    for (const Case& c : cases) {
+        start(c.mode);
+        station->passation.ModeImpression = 3;
+        IntroController page(*station, navigator, c.page);
+        for (char32_t key : {U'\r', U' ', U'E', U'e'}) {
+            navigator.calls.clear();
+            page.character(key);
+            EXPECT_EQ(navigator.calls, c.suite) << c.page;
+        }
+        if (c.mode == 3) {
+            EXPECT_EQ(station->passation.ModeImpression, 0);
+        }
+        navigator.calls.clear();
+        page.character(U's');
+        page.character(U'x');
+        EXPECT_EQ(navigator.calls, Strings{"reload"});
+        navigator.calls.clear();
+        page.clickRetour();
+        EXPECT_EQ(navigator.calls, Strings{c.page == 3 ? "show Accueil" : "reload"});
+    }
+}
+
+TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
+    start(4);
+    IntroController full3(*station, navigator, 3);
+    EXPECT_EQ(full3.lignes()[1], "Voici trois modules que ORIBEL vous propose :");
+    EXPECT_EQ(full3.lignes()[2].substr(0, 50), "-1- Questionnaire PERSONNALITE PROFESSIONNELLE pou");
+    IntroController full4(*station, navigator, 4);
+    EXPECT_EQ(full4.lignes()[1], "Chaque module demande environ une dizaine de minutes.");
+    IntroController page2(*station, navigator, 2);
+    EXPECT_EQ(page2.titre(), " -1- Construire son projet -");
+    EXPECT_EQ(page2.lignes()[1],
+              "- SE CONNAITRE soi-même : faire le point sur ses  intérêts, sa personnalité, ses valeurs etc.");
+
+    start(3);
+    IntroController reduced3(*station, navigator, 3);
+    EXPECT_EQ(reduced3.lignes()[1], "Voici les modules que ORIBEL vous propose :");
+    EXPECT_EQ(reduced3.lignes()[2], "");
+    EXPECT_EQ(reduced3.lignes()[3].substr(0, 40), "Interrogation sur les METIERS que vous r");
+    IntroController reduced4(*station, navigator, 4);
+    EXPECT_EQ(reduced4.lignes()[1], "Il va vous demander environ une dizaine de minutes.");
+    EXPECT_EQ(reduced4.lignes()[2], "");
+}
+
+TEST_F(VisitFlow, IdentificationResetsThePupil) {
+    start();
+    Passation& p = station->passation;
+    p.NomPrenom = "X";
+    p.Sexe = "F";
+    p.Situation = "Non";
+    p.ScoreEVP = " 1 2";
+    p.ReponsesEPP[5] = 3;
+    p.ImpressionDifferee = true;
+    p.SerieJunior = true;
+    IdentificationController screen(*station, navigator);
+    EXPECT_TRUE(p.NomPrenom.empty() && p.Sexe.empty() && p.Situation.empty() && p.ScoreEVP.empty());
+    EXPECT_FALSE(p.ReponsesEPP[5]);
+    EXPECT_FALSE(p.ImpressionDifferee || p.SerieJunior);
+    EXPECT_EQ(screen.helpText(), "Si vous hésitez sur la case à sélectionner, " + station->Interlocuteur +
+                                     " peut vous aider dans votre choix");
+}
+
+TEST_F(VisitFlow, IdentificationAlertsForSexBeforeSituation) {
+    start();
+    IdentificationController screen(*station, navigator);
+    screen.clickSuite();
+    EXPECT_EQ(screen.alert(), "Vous n'avez pas précisé\r\nsi vous êtes une fille ou un garçon");
+    screen.clickSituation(3);
+    EXPECT_EQ(screen.alert(), "");
+    screen.clickSuite();
+    EXPECT_EQ(screen.alert(), "Vous n'avez pas précisé\r\nsi vous êtes une fille ou un garçon");
+    screen.clickGarcon();
+    screen.clickSituation(-1);
+    EXPECT_EQ(station->passation.Situation, "3ème");
+    station->passation.Situation.clear();
+    screen.clickSuite();
+    EXPECT_EQ(screen.alert(), "Vous n'avez pas précisé votre \r\nsituation scolaire");
+    EXPECT_TRUE(navigator.calls.empty());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+TEST_F(VisitFlow, LastSituationWinsAndSetsTheSeries) {
+    start();
+    IdentificationController screen(*station, navigator);
+    screen.clickSituation(0);
+    EXPECT_EQ(station->passation.Situation, "Segpa");
+    EXPECT_TRUE(station->passation.SerieJunior);
+    screen.clickSituation(5);
+    EXPECT_EQ(screen.selectedBox(), 5);
+    EXPECT_EQ(station->passation.Situation, "Terminal");
+    EXPECT_FALSE(station->passation.SerieJunior);
+    screen.clickSituation(1);
+    EXPECT_EQ(station->passation.Situation, "INS");
+    EXPECT_TRUE(station->passation.SerieJunior);
+}
+
+TEST_F(VisitFlow, BelgianEditionHasSixBoxes) {
+    start(4, true);
+    IdentificationController screen(*station, navigator);
+    const auto& boxes = screen.boxes();
+    EXPECT_FALSE(boxes[0].visible);
+    EXPECT_EQ(boxes[1].label, "Vous êtes en 1ère ou 2ème secondaire et vous souhaitez apprendre rapidement un métier");
+    EXPECT_EQ(boxes[4].label, "Vous êtes en quatrieme année");
+    EXPECT_EQ(boxes[5].label, "   Vous êtes en 5ème ou 6ème année");
+    EXPECT_EQ(screen.sideLabelDegre2(), "Deuxième degré");
+    EXPECT_EQ(screen.sideLabelDegre3(), "Troisième degré");
+    screen.clickSituation(0);
+    EXPECT_EQ(station->passation.Situation, "");
+    screen.clickSituation(1);
+    EXPECT_EQ(station->passation.Situation, "INS");
+    EXPECT_TRUE(station->passation.SerieJunior);
+
+    start(4, false);
+    IdentificationController french(*station, navigator);
+    EXPECT_EQ(french.boxes()[0].label, "Vous êtes en Segpa ou ULIS");
+    EXPECT_EQ(french.sideLabelDegre2(), "");
+}
+
+TEST_F(VisitFlow, PersonalisationAndSaveName) {
+    struct Case {
+        const char* sexe;
+        DialogAnswer personalise;
+        std::vector<std::optional<std::string>> inputs;
+        std::string nom;
+        std::size_t asked;
+    } cases[] = {
+        {"G", DialogAnswer::No, {}, "", 1},                        // no input box
+        {"F", DialogAnswer::Yes, {"Martin Léa"}, "Martin Léa", 2}, // the name as typed
+        {"F", DialogAnswer::Yes, {std::nullopt}, "", 2},           // cancelled
+        {"G", DialogAnswer::Yes, {"dupont"}, "", 4},               // existing file: warning, asked again, cancelled
+        {"G", DialogAnswer::Yes, {"a/b", "  Léo"}, "  Léo", 4},    // refused, then kept untrimmed
+    };
+    for (const Case& c : cases) {
+        start();
+        writeBytes(file("DUPONT"), "");
+        IdentificationController screen(*station, navigator);
+        c.sexe == std::string("F") ? screen.clickFille() : screen.clickGarcon();
+        screen.clickSituation(4);
+        dialogs.answerMessage(c.personalise);
+        for (const auto& input : c.inputs)
+            dialogs.answerInput(input);
+        navigator.calls.clear();
+        station->passation.ModeImpression = 3;
+        screen.clickSuite();
+        EXPECT_EQ(station->passation.NomPrenom, c.nom) << c.inputs.size();
+        EXPECT_EQ(dialogs.asked().size(), c.asked) << c.nom;
+        EXPECT_EQ(navigator.calls, (Strings{"show Choix", "close Debut"}));
+        EXPECT_EQ(station->passation.ModeImpression, 0);
+        const AskedDialog& question = dialogs.asked()[0];
+        EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(question.text.substr(0, 30),
+                  c.sexe == std::string("F") ? "Pour personnaliser, Mademoisel" : "Pour personnaliser, Monsieur, ");
+    }
+}
+
+TEST_F(VisitFlow, DuplicateNameWarningThenClearingGoesOnWithoutName) {
+    start();
+    writeBytes(file("Dupont Paul.txt"), "rapport");
+    IdentificationController screen(*station, navigator);
+    screen.clickGarcon();
+    screen.clickSituation(6);
+    dialogs.answerMessage(DialogAnswer::Yes);
+    dialogs.answerInput("Dupont Paul.txt");
+    dialogs.answerMessage(DialogAnswer::Ok);
+    dialogs.answerInput("");
+    screen.clickSuite();
+    ASSERT_EQ(dialogs.asked().size(), 4u);
+    EXPECT_EQ(dialogs.asked()[2].text, "Cette identité existe déja.");
+    EXPECT_EQ(dialogs.asked()[2].title, "Donnez un auyte nom");
+    EXPECT_EQ(dialogs.asked()[2].icon, MessageIcon::Warning);
+    EXPECT_EQ(dialogs.asked()[3].title, "Donnez votre nom et prénom");
+    EXPECT_EQ(dialogs.asked()[3].text, screen.questionPersonnalisation());
+    EXPECT_EQ(station->passation.NomPrenom, "");
+    EXPECT_EQ(navigator.calls, (Strings{"show Choix", "close Debut"}));
+}
+
+TEST_F(VisitFlow, RecommendationTable) {
+    using C = Conseil;
+    struct Case {
+        int mode;
+        std::string situation;
+        bool junior;
+        std::array<C, 5> conseils;
+        Strings legend;
+    } cases[] = {
+        {4,
+         "Segpa",
+         true,
+         {C::Vert, C::Rouge, C::Rouge, C::Vert, C::Vert},
+         {"En vert = modules conseillés", "En rouge = pas adapté dans votre cas"}},
+        {4,
+         "3Vp",
+         false,
+         {C::Vert, C::Jaune, C::Jaune, C::Vert, C::Vert},
+         {"En vert = modules conseillés", "En jaune = module(s) possible(s)"}},
+        {4,
+         "Terminal",
+         false,
+         {C::Vert, C::Vert, C::Vert, C::Rouge, C::Jaune},
+         {"En vert = modules conseillés", "En jaune = module(s) possible(s)", "En rouge = pas adapté dans votre cas"}},
+        {4,
+         "Seconde",
+         false,
+         {C::Vert, C::Vert, C::Vert, C::Jaune, C::Jaune},
+         {"En vert = modules conseillés", "En jaune = module(s) possible(s)"}},
+        {3, "", false, {C::Rouge, C::Rouge, C::Vert, C::Rouge, C::Vert}, {"En vert, les deux modules possibles"}},
+    };
+    for (const Case& c : cases) {
+        start(c.mode);
+        station->passation.Situation = c.situation;
+        station->passation.SerieJunior = c.junior;
+        station->passation.AvecEVP = station->passation.AvecEAR5 = true;
+        ChoiceController choice(*station, navigator);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(choice.boxes()[i].conseil, c.conseils[i]) << c.situation << " box " << i + 1;
+            EXPECT_EQ(choice.boxes()[i].enabled, c.conseils[i] != C::Rouge);
+        }
+        EXPECT_EQ(choice.legend(), c.legend);
+        EXPECT_EQ(choice.printPanelVisible(), c.mode == 4);
+        EXPECT_FALSE(station->passation.AvecEVP || station->passation.AvecEAR5);
+    }
+}
+
+TEST_F(VisitFlow, ModuleBoxesOpenTheirPresentationPages) {
+    start();
+    station->passation.SerieJunior = true;
+    ChoiceController choice(*station, navigator);
+    choice.choosePrint(1);
+    choice.clickModule(0);
+    choice.clickModule(1); // red: disabled
+    choice.clickModule(3);
+    EXPECT_EQ(navigator.calls, (Strings{"show PreEPP5", "show PreELA"}));
+
+    navigator.calls.clear();
+    navigator.missing.insert(Ecran::PreEAR5);
+    choice.clickModule(4);
+    EXPECT_TRUE(navigator.calls.empty());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Ce module n'est pas encore disponible sur cette station.");
+
+    choice.moduleFinished(3);
+    EXPECT_FALSE(choice.boxes()[3].enabled);
+    EXPECT_TRUE(station->passation.ModuleTermine);
+    choice.clickModule(3);
+    EXPECT_TRUE(navigator.calls.empty());
+}
+
+TEST_F(VisitFlow, PrintTypeChoice) {
+    struct Case {
+        int button;
+        bool printer;
+        int mode;
+        bool differee;
+        bool texte;
+        std::size_t messages;
+    } cases[] = {
+        {0, true, 0, false, false, 0}, {0, false, 1, true, false, 1}, {1, true, 1, true, false, 0},
+        {2, true, 0, false, false, 0}, {2, false, 1, true, false, 1}, {3, true, 3, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        start();
+        station->ImprimanteSignalee = true; // the start-up message is not what is tested here
+        printer.present = c.printer;
+        station->passation.Situation = "Seconde";
+        ChoiceController choice(*station, navigator);
+        station->EditionComplete = false;
+        choice.choosePrint(c.button);
+        const Passation& p = station->passation;
+        EXPECT_EQ(p.ModeImpression, c.mode) << c.button;
+        EXPECT_EQ(p.ImpressionDifferee, c.differee) << c.button;
+        EXPECT_EQ(p.EditionTexte, c.texte) << c.button;
+        EXPECT_TRUE(station->EditionComplete);
+        EXPECT_FALSE(choice.printPanelVisible());
+        ASSERT_EQ(dialogs.asked().size(), c.messages) << c.button;
+        if (c.messages) {
+            EXPECT_EQ(dialogs.asked()[0].text,
+                      "Vous n'avez pas d'imprimante connectée\r\nMes résultats seront imprimés plus tard");
+        }
+    }
+}
+
+TEST_F(VisitFlow, StopBoxEndsTheVisit) {
+    struct Case {
+        int mode;
+        bool moduleTermine;
+        Strings calls;
+    } cases[] = {
+        {4, true, {"close Choix", "show Termine"}},
+        {4, false, {"close Choix", "reload"}},
+        {3, true, {"close Choix", "reload"}},
+    };
+    for (const Case& c : cases) {
+        start(c.mode);
+        station->passation.Situation = "Segpa";
+        station->passation.SerieJunior = true;
+        ChoiceController choice(*station, navigator);
+        station->passation.ModuleTermine = c.moduleTermine;
+        navigator.calls.clear();
+        choice.clickStop();
+        EXPECT_EQ(navigator.calls, c.calls);
+        if (c.mode == 4 && !c.moduleTermine) {
+            EXPECT_EQ(station->passation.Situation, "");
+            EXPECT_FALSE(station->passation.SerieJunior);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
+    EXPECT_FALSE(std::filesystem::exists(file("Resultat.pa5")));
+}

@@ -1,0 +1,121 @@
+// Save names typed by pupils: which ones may become file names, and whether a save already exists.
+#include "storage/SaveNames.h"
+
+#include "support/StationFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+TEST(SaveNames, AcceptsOrdinaryNamesAndTheEmptyName) {
+    const std::string accepted[] = {
+        "", // no save wanted
+        "Dupont Marie",
+        "Élodie-Zoé",
+        "O'Neil",
+        "CONSOLE",
+        "COM10",
+        "Lpt",
+        "COM",
+        "nul1",
+        "Marie.Dupont",
+        "a.b c",
+        "#1 (bis) & co",
+        "Łukasz Øster",
+        std::string(120, 'x'),
+    };
+    for (const std::string& name : accepted)
+        EXPECT_EQ(motifRefusNom(name), std::nullopt) << name;
+    // 120 bytes of two-byte letters is still short enough.
+    std::string accents;
+    for (int i = 0; i < 60; ++i)
+        accents += "é";
+    EXPECT_EQ(motifRefusNom(accents), std::nullopt);
+}
+
+TEST(SaveNames, RefusesNamesAFileSystemCannotHoldAndSaysWhy) {
+    struct Case {
+        std::string name;
+        std::string reason; // part of the first line of the message
+    } cases[] = {
+        {"a/b", "il contient le caractère « / »"},   {"a\\b", "il contient le caractère « \\ »"},
+        {"x:y", "il contient le caractère « : »"},   {"star*", "il contient le caractère « * »"},
+        {"q?", "il contient le caractère « ? »"},    {"quote\"", "il contient le caractère « \" »"},
+        {"<a>", "il contient le caractère « < »"},   {"pipe|", "il contient le caractère « | »"},
+        {"tab\there", "caractère invisible"},        {"ligne\r\nsuite", "caractère invisible"},
+        {"del\x7F", "caractère invisible"},          {"c1\xC2\x85", "caractère invisible"}, // U+0085
+        {"c1\xC2\x9F", "caractère invisible"},                                              // U+009F
+        {"latin\xE9", "caractère illisible"}, // a Windows-1252 byte, not UTF-8
+        {".", "« . » désigne un dossier"},           {"..", "« .. » désigne un dossier"},
+        {".cache", "il commence par un point"},      {"nom ", "il se termine par un espace"},
+        {"nom.", "il se termine par un point"},      {"CON", "« CON » est un nom réservé"},
+        {"con.txt", "« CON » est un nom réservé"},   {"Lpt9", "« LPT9 » est un nom réservé"},
+        {"COM1.doc", "« COM1 » est un nom réservé"}, {"aux.tar.gz", "« AUX » est un nom réservé"},
+        {"Prn", "« PRN » est un nom réservé"},       {"nul", "« NUL » est un nom réservé"},
+        {std::string(121, 'x'), "trop long"},
+    };
+    for (const Case& c : cases) {
+        const auto message = motifRefusNom(c.name);
+        ASSERT_TRUE(message.has_value()) << c.name;
+        const std::size_t lineEnd = message->find("\r\n");
+        ASSERT_NE(lineEnd, std::string::npos) << *message;
+        EXPECT_NE(message->substr(0, lineEnd).find(c.reason), std::string::npos) << c.name << ": " << *message;
+        // The second line tells the pupil what to type instead.
+        EXPECT_TRUE(message->substr(lineEnd + 2).starts_with("Donnez") ||
+                    message->substr(lineEnd + 2).starts_with("Retapez"))
+            << *message;
+    }
+}
+
+TEST(SaveNames, ReportsTheFirstForbiddenCharacterExactly) {
+    EXPECT_EQ(motifRefusNom("Dupont/Marie*"), "Ce nom ne peut pas servir de nom de fichier : il contient le caractère "
+                                              "« / ».\r\nDonnez votre nom et prénom sans ce caractère.");
+}
+
+TEST(SaveNames, LengthCountsBytesNotLetters) {
+    std::string accents;
+    for (int i = 0; i < 61; ++i)
+        accents += "é"; // 61 letters, 122 bytes
+    const auto message = motifRefusNom(accents);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find("trop long"), std::string::npos);
+}
+
+class SaveExists : public StationFixture {
+protected:
+    void SetUp() override {
+        writeIni(localIniLines());
+        station->Demarrer(FullHd);
+    }
+};
+
+TEST_F(SaveExists, MatchesAnyEntryOfTheSameNameWithoutRegardToCase) {
+    writeBytes(file("DUPONT"), "");
+    writeBytes(file("dupont.txt"), "");
+    writeBytes(file("ÉLODIE"), "");
+    std::filesystem::create_directories(file("Dossier"));
+    struct Case {
+        std::string name;
+        bool exists;
+    } cases[] = {
+        {"dupont", true}, {"Dupont", true},   {"élodie", true},     {"dossier", true}, {"oribel.ini", true},
+        {"dupon", false}, {"dupont.", false}, {"dupont.TXT", true}, {"martin", false}, {"dupont ", false},
+        {"dup*", false},  {"?upont", false},  {"*", false},         {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sauvegardeExiste(*station, c.name), c.exists) << c.name;
+}
+
+TEST_F(SaveExists, LooksInTheResultsDirectory) {
+    std::filesystem::create_directories(file("resultats"));
+    writeBytes(file("resultats") / "Martin", "");
+    writeBytes(file("Durand"), "");
+    station->DossierResultats = "resultats/";
+    EXPECT_TRUE(sauvegardeExiste(*station, "MARTIN"));
+    EXPECT_FALSE(sauvegardeExiste(*station, "durand"));
+}
+
+} // namespace
