@@ -71,7 +71,7 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
             top = 135 * 15;
             height = 44 * 15;
         }
-        place(widget, ControlKind::Label, 3400, top, 5000, height, 11.25);
+        place(widget, ControlKind::Label, 3200, top, 5600, height, 11.25);
         connect(widget, &LabelBox::clicked, this, [this, i] {
             m_controller.clickSituation(i);
             refresh();
@@ -83,9 +83,9 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
         m_boxes[i] = widget;
     }
     place(addText(this, "Degre2", fromStation(m_controller.sideLabelDegre2()), Yellow, "Arial", 9, true),
-          ControlKind::Label, 8450, 1575 + 675 * 3, 1100, 525, 9);
+          ControlKind::Label, 8850, 1575 + 675 * 3, 750, 525, 9);
     place(addText(this, "Degre3", fromStation(m_controller.sideLabelDegre3()), Yellow, "Arial", 9, true),
-          ControlKind::Label, 8450, 1575 + 675 * 5, 1100, 525, 9);
+          ControlKind::Label, 8850, 1575 + 675 * 5, 750, 525, 9);
 
     LabelBox* suite = addSuiteBox(this);
     connect(suite, &LabelBox::clicked, this, [this] {

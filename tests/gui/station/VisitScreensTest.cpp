@@ -1,0 +1,261 @@
+// A pupil's visit through the real screens, offscreen: introduction, identification, choice, end.
+#include "reports/QtPrinterService.h"
+#include "station/Clock.h"
+#include "station/IntroductionPage.h"
+#include "station/MainWindow.h"
+#include "station/Oribel_Debut.h"
+#include "station/Oribel_Page1.h"
+#include "station/Oribel_Termine.h"
+#include "station/Oribel_choix.h"
+#include "station/Station.h"
+#include "support/ScriptedDialogs.h"
+#include "widgets/Fonts.h"
+#include "widgets/Pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fstream>
+#include <memory>
+
+using namespace oribel;
+
+namespace {
+
+void writeFile(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+class VisitScreensTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FixedClock> m_clock;
+    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QtPrinterService> m_printer;
+    std::unique_ptr<Station> m_station;
+    std::unique_ptr<MainWindow> m_window;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    void writeIni(const char* mode, const char* line10 = " 2.25") {
+        const std::string dir = m_dir->path().toStdString();
+        writeFile(path("Oribel.Ini"), "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + dir + "/\r\n" + dir + "/\r\n" + mode +
+                                          "\r\n 1 \r\n 3\r\n" + line10 + "\r\n-1 \r\n");
+    }
+
+    void open(int width = 1920, int height = 1080) {
+        m_window = std::make_unique<MainWindow>(*m_station);
+        m_window->setQuitHandler([] {});
+        m_window->resize(width, height);
+        m_window->QWidget::show();
+        m_window->loadHome();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* front() const { return m_window->current(); }
+    template <class T = QWidget> T* find(const char* name) const {
+        T* found = front()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s on %s", name, qPrintable(front()->objectName()));
+        return found;
+    }
+    void click(const char* name) {
+        QTest::mouseClick(find(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void save(const QString& name) {
+        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
+        if (!out.isEmpty())
+            m_window->grab().save(
+                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_window->width()).arg(m_window->height()));
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        writeFile(path("Site.ini"),
+                  "NomSite=CIO de démonstration\nAdresseSite=12 allée des Tilleuls\nImprimante=PDF\n");
+        writeIni(" 4 ");
+        m_clock = std::make_unique<FixedClock>(Date{2026, 12, 15});
+        m_dialogs = std::make_unique<test::ScriptedDialogs>();
+        m_printer = std::make_unique<QtPrinterService>();
+        m_station = std::make_unique<Station>(m_dir->path().toStdString(), *m_clock, *m_dialogs, *m_printer);
+    }
+
+    void cleanup() {
+        m_window.reset();
+        m_station.reset();
+    }
+
+    void fullVisitWritesTheRecords() {
+        open();
+        QTest::keyClick(front(), Qt::Key_Return);
+        QCOMPARE(front()->objectName(), QString("Oribel_Page2"));
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_Page3"));
+        QTest::keyClick(front(), Qt::Key_E);
+        QCOMPARE(front()->objectName(), QString("Oribel_Page4"));
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_Debut"));
+
+        click("Suite");
+        QCOMPARE(find<QLabel>("Alerte")->text(),
+                 QString("Vous n'avez pas précisé\nsi vous êtes une fille ou un garçon"));
+        QVERIFY(find("Alerte")->isVisible());
+        click("ImageFille");
+        QVERIFY(!find("Alerte")->isVisible());
+        click("Situation5");
+        QCOMPARE(m_station->passation.Situation, std::string("Seconde"));
+        m_dialogs->answerMessage(DialogAnswer::Yes);
+        m_dialogs->answerInput("Martin Léa");
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+        QCOMPARE(m_station->passation.NomPrenom, std::string("Martin Léa"));
+
+        // The print panel comes first; then the module boxes.
+        QVERIFY(find("CadreImpression")->isVisible());
+        QCOMPARE(find("Impression2")->accessibleName(), QString("2"));
+        click("Impression2");
+        QVERIFY(!find("CadreImpression")->isVisible());
+        QCOMPARE(m_station->passation.ModeImpression, 1);
+        QCOMPARE(find("Module4")->accessibleName(), QString("Lieux et ambiance"));
+
+        // A module that is not there yet says so and keeps the pupil on the screen.
+        m_dialogs->clear();
+        click("Module2");
+        QCOMPARE(m_dialogs->asked().size(), size_t(1));
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+
+        // As a finished EVP would leave it.
+        m_station->passation.ScoreEVP = " 1 2 3 4 5 6 7 8";
+        m_window->choice()->controller().moduleFinished(1);
+        m_window->choice()->refresh();
+        QVERIFY(!find("Module2")->isEnabled());
+        click("Module6");
+        QCOMPARE(front()->objectName(), QString("Oribel_Termine"));
+        QVERIFY(!find("Suite")->isVisible());
+        QCOMPARE(find("Reponse1")->accessibleName(), QString("Trés intéressant"));
+        click("Reponse2");
+        QVERIFY(find("Suite")->isVisible());
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_Page1"));
+        QCOMPARE(readFile(path("Resultat.par")), std::string("ORIBEL;F;00;Seconde;2\r\n\r\n 1 2 3 4 5 6 7 8\r\n\r\n"));
+        QVERIFY(QFile::exists(path("Martin Léa")));
+        QVERIFY(QFile::exists(path("WORIBEL.SOS")));
+    }
+
+    void reducedPassationSkipsIdentification() {
+        writeIni(" 3 ");
+        open(1024, 768);
+        QTest::keyClick(front(), Qt::Key_D);
+        click("Suite");
+        QCOMPARE(find<QLabel>("Texte2")->text(), QString("Voici les modules que ORIBEL vous propose :"));
+        click("Suite");
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+        QVERIFY(!find("CadreImpression")->isVisible());
+        QVERIFY(!find("Module1")->isEnabled());
+        QVERIFY(find("Module3")->isEnabled());
+        QVERIFY(find("Module5")->isEnabled());
+        click("Module6");
+        QCOMPARE(front()->objectName(), QString("Oribel_Page1"));
+        QVERIFY(!QFile::exists(path("Resultat.par")));
+    }
+
+    void stopAndReturnPicturesGoHome() {
+        open();
+        QTest::keyClick(front(), Qt::Key_Space);
+        QTest::keyClick(front(), Qt::Key_S);
+        QCOMPARE(front()->objectName(), QString("Oribel_Page1"));
+        QTest::keyClick(front(), Qt::Key_Space);
+        click("Suite");
+        click("Retour"); // from page 3: the home screen comes to the front without start-up
+        QCOMPARE(front()->objectName(), QString("Oribel_Page1"));
+        QTest::keyClick(front(), Qt::Key_Space);
+        click("Suite");
+        click("Suite");
+        click("Suite");
+        click("IcoStop");
+        QCOMPARE(front()->objectName(), QString("Oribel_Page1"));
+    }
+
+    void clickableControlsHaveAccessibleNames() {
+        open(1024, 768);
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page) {
+            for (auto* box : front()->findChildren<LabelBox*>())
+                QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+            QCOMPARE(find("Retour")->accessibleName(), QString("Retour"));
+            click("Suite");
+        }
+        QCOMPARE(find("ImageFille")->accessibleName(), QString("Une fille"));
+        QCOMPARE(find("ImageGarcon")->accessibleName(), QString("Un garçon"));
+        QCOMPARE(find("Situation3")->accessibleName(),
+                 QString("Vous êtes en collège et souhaitez apprendre rapidement un métier"));
+        QCOMPARE(find("IcoStop")->accessibleName(), QString("STOP"));
+    }
+
+    // With ORIBEL_SCREENSHOTS set to a directory, saves every visit screen as PNG for a look by eye.
+    void screenshots() {
+        if (qEnvironmentVariableIsEmpty("ORIBEL_SCREENSHOTS"))
+            QSKIP("ORIBEL_SCREENSHOTS not set");
+        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            for (const char* line10 : {" 2.25", "548"}) {
+                const QString edition = QString(line10) == "548" ? "-be" : "";
+                writeIni(" 4 ", line10);
+                open(size.width(), size.height());
+                QTest::keyClick(front(), Qt::Key_Space);
+                save("page2" + edition);
+                click("Suite");
+                save("page3" + edition);
+                click("Suite");
+                save("page4" + edition);
+                click("Suite");
+                click("Suite");
+                click("ImageGarcon");
+                click("Situation6");
+                QTest::mouseMove(find("Situation6"));
+                save("identification" + edition);
+                m_dialogs->answerMessage(DialogAnswer::No);
+                click("Suite");
+                save("choix-impression" + edition);
+                click("Impression1");
+                save("choix-terminal" + edition);
+            }
+            writeIni(" 3 ");
+            open(size.width(), size.height());
+            QTest::keyClick(front(), Qt::Key_Space);
+            click("Suite");
+            click("Suite");
+            click("Suite");
+            save("choix-reduit");
+            m_station->passation.SerieJunior = true;
+            m_station->passation.Situation = "Segpa";
+            m_station->PassationReduite = false;
+            m_window->close(Ecran::Choix);
+            m_window->show(Ecran::Choix);
+            click("Impression1");
+            save("choix-junior");
+            m_window->show(Ecran::Termine);
+            click("Reponse3");
+            save("termine");
+        }
+    }
+};
+
+QTEST_MAIN(VisitScreensTest)
+#include "VisitScreensTest.moc"
