@@ -8,6 +8,14 @@
 
 namespace oribel {
 
+namespace {
+
+bool releasedInside(QWidget* widget, QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAccessibleName(text);
 }
@@ -19,7 +27,7 @@ void ClickLabel::setTextColor(const QColor& color) {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (releasedInside(this, event))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }
@@ -46,14 +54,21 @@ void RoundedBox::paintEvent(QPaintEvent*) {
 }
 
 void RoundedBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (releasedInside(this, event))
         emit clicked();
 }
 
-StopPicture::StopPicture(QWidget* parent) : QWidget(parent) {
-    setAccessibleName("STOP");
+PictureButton::PictureButton(const QString& accessibleName, QWidget* parent) : QWidget(parent) {
+    setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);
 }
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (releasedInside(this, event))
+        emit clicked();
+}
+
+StopPicture::StopPicture(QWidget* parent) : PictureButton("STOP", parent) {}
 
 void StopPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -75,19 +90,6 @@ void StopPicture::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::white);
     painter.drawText(rect(), Qt::AlignCenter, "STOP");
 }
-
-void StopPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-namespace {
-
-bool releasedInside(QWidget* widget, QMouseEvent* event) {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
-}
-
-} // namespace
 
 LabelBox::LabelBox(const QString& text, const QColor& fill, const QColor& textColor, QWidget* parent)
     : QWidget(parent), m_fill(fill), m_textColor(textColor) {
@@ -141,10 +143,8 @@ void LabelBox::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-FacePicture::FacePicture(bool girl, QWidget* parent) : QWidget(parent), m_girl(girl) {
-    setAccessibleName(girl ? "Une fille" : "Un garçon");
-    setCursor(Qt::PointingHandCursor);
-}
+FacePicture::FacePicture(bool girl, QWidget* parent)
+    : PictureButton(girl ? "Une fille" : "Un garçon", parent), m_girl(girl) {}
 
 void FacePicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -183,15 +183,7 @@ void FacePicture::paintEvent(QPaintEvent*) {
     }
 }
 
-void FacePicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (releasedInside(this, event))
-        emit clicked();
-}
-
-ReturnPicture::ReturnPicture(QWidget* parent) : QWidget(parent) {
-    setAccessibleName("Retour");
-    setCursor(Qt::PointingHandCursor);
-}
+ReturnPicture::ReturnPicture(QWidget* parent) : PictureButton("Retour", parent) {}
 
 void ReturnPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -204,11 +196,6 @@ void ReturnPicture::paintEvent(QPaintEvent*) {
     const QPolygonF arrow({QPointF(6, 50), QPointF(46, 12), QPointF(46, 32), QPointF(94, 32), QPointF(94, 68),
                            QPointF(46, 68), QPointF(46, 88)});
     painter.drawPolygon(arrow);
-}
-
-void ReturnPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (releasedInside(this, event))
-        emit clicked();
 }
 
 } // namespace oribel

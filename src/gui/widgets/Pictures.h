@@ -42,18 +42,27 @@ private:
     QColor m_color;
 };
 
-// The red octagonal STOP sign.
-class StopPicture : public QWidget {
+// A picture drawn by the station that reports clicks, with a French accessible name.
+class PictureButton : public QWidget {
     Q_OBJECT
 public:
-    explicit StopPicture(QWidget* parent = nullptr);
+    PictureButton(const QString& accessibleName, QWidget* parent = nullptr);
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The red octagonal STOP sign.
+class StopPicture : public PictureButton {
+    Q_OBJECT
+public:
+    explicit StopPicture(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A clickable rounded box that paints its own centred, wrapped text: the station's buttons
@@ -88,34 +97,26 @@ private:
 };
 
 // A face drawn for the sex choice: a girl's or a boy's.
-class FacePicture : public QWidget {
+class FacePicture : public PictureButton {
     Q_OBJECT
 public:
     FacePicture(bool girl, QWidget* parent = nullptr);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool m_girl;
 };
 
 // The picture that leads back: a yellow arrow pointing left.
-class ReturnPicture : public QWidget {
+class ReturnPicture : public PictureButton {
     Q_OBJECT
 public:
     explicit ReturnPicture(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace oribel

@@ -1,82 +1,31 @@
 // The home screen driven through its real widgets, offscreen.
-#include "reports/QtPrinterService.h"
-#include "station/Clock.h"
-#include "station/MainWindow.h"
+#include "GuiStation.h"
 #include "station/Oribel_Page1.h"
-#include "station/Station.h"
-#include "support/ScriptedDialogs.h"
 #include "widgets/Fonts.h"
 
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
-#include <memory>
-
 using namespace oribel;
-
-namespace {
-
-void writeFile(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
-}
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
+using oribel::test::readFile;
 
 class HomeScreenTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<QtPrinterService> m_printer;
-    std::unique_ptr<Station> m_station;
-    std::unique_ptr<MainWindow> m_window;
-    int m_quits = 0;
+    std::unique_ptr<test::GuiStation> m_gui;
 
-    QString path(const char* name) const { return m_dir->filePath(name); }
-    Oribel_Page1* home() const { return m_window->home(); }
+    QString path(const char* name) const { return m_gui->path(name); }
+    Oribel_Page1* home() const { return m_gui->window->home(); }
     template <class T = QWidget> T* control(const char* name) const { return home()->findChild<T*>(name); }
-
-    void open(int width, int height) {
-        m_window = std::make_unique<MainWindow>(*m_station);
-        m_window->setQuitHandler([this] { ++m_quits; });
-        m_window->resize(width, height);
-        m_window->show();
-        m_window->loadHome();
-        QCoreApplication::processEvents();
-    }
+    void open(int width, int height) { m_gui->open(width, height); }
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        writeFile(path("Site.ini"), "NomSite=CIO de démonstration des Tilleuls\nAdresseSite=12 allée des Tilleuls\n"
-                                    "ComplementSite=99000 Villedemo\nImprimante=PDF\n");
-        const std::string dir = m_dir->path().toStdString();
-        writeFile(path("Oribel.Ini"),
-                  "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + dir + "/\r\n" + dir + "/\r\n 4 \r\n 1 \r\n 3\r\n 2.25\r\n-1 \r\n");
-        m_clock = std::make_unique<FixedClock>(Date{2026, 12, 15});
-        m_dialogs = std::make_unique<test::ScriptedDialogs>();
-        m_printer = std::make_unique<QtPrinterService>();
-        m_station = std::make_unique<Station>(dir, *m_clock, *m_dialogs, *m_printer);
-        m_quits = 0;
-    }
-
-    void cleanup() {
-        m_window.reset();
-        m_station.reset();
-    }
+    void init() { m_gui = std::make_unique<test::GuiStation>(); }
+    void cleanup() { m_gui.reset(); }
 
     void showsTheSiteDateAndVersionAtScaledPlaces() {
         open(1920, 1080);
@@ -89,8 +38,8 @@ private slots:
         QCOMPARE(control<QLabel>("Etiquette3")->font().pointSizeF(), 26.25 * 2.25);
         QVERIFY(control("IcoStop")->isVisible());
         QVERIFY(!control("Info")->isVisible());
-        QVERIFY(m_dialogs->asked().empty());
-        QVERIFY(m_printer->available());
+        QVERIFY(m_gui->dialogs.asked().empty());
+        QVERIFY(m_gui->printer.available());
     }
 
     void everyControlHasAnAccessibleName() {
@@ -115,9 +64,9 @@ private slots:
 
         // In reduced passation F1 asks nothing; Shift+S still quits.
         QTest::keyClick(home(), Qt::Key_F1);
-        QVERIFY(m_dialogs->asked().empty());
+        QVERIFY(m_gui->dialogs.asked().empty());
         QTest::keyClick(home(), Qt::Key_S, Qt::ShiftModifier);
-        QCOMPARE(m_quits, 1);
+        QCOMPARE(m_gui->quits, 1);
 
         QTest::keyClick(home(), Qt::Key_F10, Qt::ShiftModifier);
         QVERIFY(control<QLabel>("Titre4")->text().startsWith("O.R.I.B.E.L. vous propose"));
@@ -126,22 +75,22 @@ private slots:
 
     void keysAndClicksReachTheController() {
         open(1920, 1080);
-        m_station->passation.ModuleTermine = true;
+        m_gui->station->passation.ModuleTermine = true;
         QTest::mouseClick(control("Label1"), Qt::LeftButton);
-        QVERIFY(!m_station->passation.ModuleTermine);
+        QVERIFY(!m_gui->station->passation.ModuleTermine);
 
         QTest::keyClick(home(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(!control("IcoStop")->isVisible());
-        QCOMPARE(m_dialogs->asked().size(), size_t(1));
-        QCOMPARE(m_dialogs->asked()[0].title, std::string("Gestion du STOP"));
+        QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
+        QCOMPARE(m_gui->dialogs.asked()[0].title, std::string("Gestion du STOP"));
 
         QTest::keyClick(home(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(m_dialogs->asked().back().title, std::string("Statistique impossible"));
-        QCOMPARE(m_quits, 0);
+        QCOMPARE(m_gui->dialogs.asked().back().title, std::string("Statistique impossible"));
+        QCOMPARE(m_gui->quits, 0);
 
         QTest::keyClick(home(), Qt::Key_F, Qt::ControlModifier);
         QTest::mouseClick(control("IcoStop"), Qt::LeftButton);
-        QCOMPARE(m_quits, 1);
+        QCOMPARE(m_gui->quits, 1);
     }
 
     void pointerShowsAndHidesTheAboutPanel() {
@@ -159,14 +108,14 @@ private slots:
         QVERIFY(QFile::exists(path("Oribel.Ini")));
         QTest::mouseMove(home(), QPoint(5, 700));
         QTest::mouseMove(home(), QPoint(6, 700));
-        QCOMPARE(m_dialogs->asked().size(), size_t(1));
-        QVERIFY(m_dialogs->asked()[0].text.find("Appuyez sur F1") != std::string::npos);
+        QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
+        QVERIFY(m_gui->dialogs.asked()[0].text.find("Appuyez sur F1") != std::string::npos);
     }
 
     void windowFillsTheScreen() {
-        m_window = std::make_unique<MainWindow>(*m_station);
-        m_window->fillScreen();
-        QCOMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->geometry());
+        MainWindow window(*m_gui->station);
+        window.fillScreen();
+        QCOMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
     }
 
     // With ORIBEL_SCREENSHOTS set to a directory, saves the home screen as PNG for a look by eye.
@@ -177,11 +126,11 @@ private slots:
         for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
             open(size.width(), size.height());
             const QString suffix = QString("%1x%2").arg(size.width()).arg(size.height());
-            QVERIFY(m_window->grab().save(out + "/home-" + suffix + ".png"));
+            QVERIFY(m_gui->window->grab().save(out + "/home-" + suffix + ".png"));
             QTest::mouseMove(control("Label2"));
-            QVERIFY(m_window->grab().save(out + "/home-about-" + suffix + ".png"));
+            QVERIFY(m_gui->window->grab().save(out + "/home-about-" + suffix + ".png"));
             QTest::keyClick(home(), Qt::Key_F10, Qt::ControlModifier);
-            QVERIFY(m_window->grab().save(out + "/home-reduced-" + suffix + ".png"));
+            QVERIFY(m_gui->window->grab().save(out + "/home-reduced-" + suffix + ".png"));
             QTest::keyClick(home(), Qt::Key_F10, Qt::ControlModifier);
         }
     }

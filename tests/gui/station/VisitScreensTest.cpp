@@ -1,70 +1,27 @@
 // A pupil's visit through the real screens, offscreen: introduction, identification, choice, end.
-#include "reports/QtPrinterService.h"
-#include "station/Clock.h"
-#include "station/IntroductionPage.h"
+#include "GuiStation.h"
 #include "station/MainWindow.h"
-#include "station/Oribel_Debut.h"
-#include "station/Oribel_Page1.h"
-#include "station/Oribel_Termine.h"
 #include "station/Oribel_choix.h"
-#include "station/Station.h"
-#include "support/ScriptedDialogs.h"
 #include "widgets/Fonts.h"
 #include "widgets/Pictures.h"
 
 #include <QLabel>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
-#include <memory>
-
 using namespace oribel;
-
-namespace {
-
-void writeFile(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
-}
-
-std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-} // namespace
+using oribel::test::readFile;
 
 class VisitScreensTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FixedClock> m_clock;
-    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<QtPrinterService> m_printer;
-    std::unique_ptr<Station> m_station;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<test::GuiStation> m_gui;
 
-    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QString path(const QString& name) const { return m_gui->path(name); }
+    void writeIni(const char* mode, const char* line10 = " 2.25") { m_gui->writeIni(mode, line10); }
+    void open(int width = 1920, int height = 1080) { m_gui->open(width, height); }
 
-    void writeIni(const char* mode, const char* line10 = " 2.25") {
-        const std::string dir = m_dir->path().toStdString();
-        writeFile(path("Oribel.Ini"), "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + dir + "/\r\n" + dir + "/\r\n" + mode +
-                                          "\r\n 1 \r\n 3\r\n" + line10 + "\r\n-1 \r\n");
-    }
-
-    void open(int width = 1920, int height = 1080) {
-        m_window = std::make_unique<MainWindow>(*m_station);
-        m_window->setQuitHandler([] {});
-        m_window->resize(width, height);
-        m_window->QWidget::show();
-        m_window->loadHome();
-        QCoreApplication::processEvents();
-    }
-
-    QWidget* front() const { return m_window->current(); }
+    QWidget* front() const { return m_gui->window->current(); }
     template <class T = QWidget> T* find(const char* name) const {
         T* found = front()->findChild<T*>(name);
         if (!found)
@@ -78,28 +35,15 @@ private:
     void save(const QString& name) {
         const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
         if (!out.isEmpty())
-            m_window->grab().save(
-                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_window->width()).arg(m_window->height()));
+            m_gui->window->grab().save(
+                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_gui->window->width()).arg(m_gui->window->height()));
     }
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
 
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        writeFile(path("Site.ini"),
-                  "NomSite=CIO de démonstration\nAdresseSite=12 allée des Tilleuls\nImprimante=PDF\n");
-        writeIni(" 4 ");
-        m_clock = std::make_unique<FixedClock>(Date{2026, 12, 15});
-        m_dialogs = std::make_unique<test::ScriptedDialogs>();
-        m_printer = std::make_unique<QtPrinterService>();
-        m_station = std::make_unique<Station>(m_dir->path().toStdString(), *m_clock, *m_dialogs, *m_printer);
-    }
-
-    void cleanup() {
-        m_window.reset();
-        m_station.reset();
-    }
+    void init() { m_gui = std::make_unique<test::GuiStation>(); }
+    void cleanup() { m_gui.reset(); }
 
     void fullVisitWritesTheRecords() {
         open();
@@ -119,31 +63,31 @@ private slots:
         click("ImageFille");
         QVERIFY(!find("Alerte")->isVisible());
         click("Situation5");
-        QCOMPARE(m_station->passation.Situation, std::string("Seconde"));
-        m_dialogs->answerMessage(DialogAnswer::Yes);
-        m_dialogs->answerInput("Martin Léa");
+        QCOMPARE(m_gui->station->passation.Situation, std::string("Seconde"));
+        m_gui->dialogs.answerMessage(DialogAnswer::Yes);
+        m_gui->dialogs.answerInput("Martin Léa");
         click("Suite");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
-        QCOMPARE(m_station->passation.NomPrenom, std::string("Martin Léa"));
+        QCOMPARE(m_gui->station->passation.NomPrenom, std::string("Martin Léa"));
 
         // The print panel comes first; then the module boxes.
         QVERIFY(find("CadreImpression")->isVisible());
         QCOMPARE(find("Impression2")->accessibleName(), QString("2"));
         click("Impression2");
         QVERIFY(!find("CadreImpression")->isVisible());
-        QCOMPARE(m_station->passation.ModeImpression, 1);
+        QCOMPARE(m_gui->station->passation.ModeImpression, 1);
         QCOMPARE(find("Module4")->accessibleName(), QString("Lieux et ambiance"));
 
         // A module that is not there yet says so and keeps the pupil on the screen.
-        m_dialogs->clear();
+        m_gui->dialogs.clear();
         click("Module2");
-        QCOMPARE(m_dialogs->asked().size(), size_t(1));
+        QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
 
         // As a finished EVP would leave it.
-        m_station->passation.ScoreEVP = " 1 2 3 4 5 6 7 8";
-        m_window->choice()->controller().moduleFinished(1);
-        m_window->choice()->refresh();
+        m_gui->station->passation.ScoreEVP = " 1 2 3 4 5 6 7 8";
+        m_gui->window->choice()->controller().moduleFinished(1);
+        m_gui->window->choice()->refresh();
         QVERIFY(!find("Module2")->isEnabled());
         click("Module6");
         QCOMPARE(front()->objectName(), QString("Oribel_Termine"));
@@ -230,7 +174,7 @@ private slots:
                 click("Situation6");
                 QTest::mouseMove(find("Situation6"));
                 save("identification" + edition);
-                m_dialogs->answerMessage(DialogAnswer::No);
+                m_gui->dialogs.answerMessage(DialogAnswer::No);
                 click("Suite");
                 save("choix-impression" + edition);
                 click("Impression1");
@@ -243,14 +187,14 @@ private slots:
             click("Suite");
             click("Suite");
             save("choix-reduit");
-            m_station->passation.SerieJunior = true;
-            m_station->passation.Situation = "Segpa";
-            m_station->PassationReduite = false;
-            m_window->close(Ecran::Choix);
-            m_window->show(Ecran::Choix);
+            m_gui->station->passation.SerieJunior = true;
+            m_gui->station->passation.Situation = "Segpa";
+            m_gui->station->PassationReduite = false;
+            m_gui->window->close(Ecran::Choix);
+            m_gui->window->show(Ecran::Choix);
             click("Impression1");
             save("choix-junior");
-            m_window->show(Ecran::Termine);
+            m_gui->window->show(Ecran::Termine);
             click("Reponse3");
             save("termine");
         }
