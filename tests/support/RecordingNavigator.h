@@ -37,6 +37,16 @@ inline const char* ecranName(Ecran ecran) {
         return "PreELA";
     case Ecran::PreEAR5:
         return "PreEAR5";
+    case Ecran::QuestionsEPP:
+        return "QuestionsEPP";
+    case Ecran::ResEpp:
+        return "ResEpp";
+    case Ecran::EtlEpp:
+        return "EtlEpp";
+    case Ecran::ResEpp2:
+        return "ResEpp2";
+    case Ecran::ResEpp3:
+        return "ResEpp3";
     }
     return "?";
 }
@@ -52,6 +62,7 @@ struct RecordingNavigator : Navigator {
     void quit() override { calls.push_back("quit"); }
     void openStatistics() override { calls.push_back("statistics"); }
     void openRereading() override { calls.push_back("rereading"); }
+    void moduleTermine(int box) override { calls.push_back("termine " + std::to_string(box)); }
 };
 
 } // namespace oribel::test

@@ -1,5 +1,6 @@
 // What the station needs of a printer. The Qt side implements it over QPrinter; tests use a
-// recording fake. Widths are in millimetres.
+// recording fake. Lengths are in millimetres; positions are measured from the top-left corner of
+// the printable area of the page.
 #pragma once
 
 #include <string>
@@ -28,6 +29,22 @@ public:
     virtual double printableWidth() const = 0;
     virtual double textWidth(const std::string& text) const = 0;
     virtual double averageCharWidth() const = 0;
+
+    virtual double printableHeight() const = 0;
+    // Distance between two printed lines in the current font.
+    virtual double lineHeight() const = 0;
+    // Device pixels per inch: the unit of the pixel positions that reports use.
+    virtual double resolution() const = 0;
+
+    // Starts a document. The module ("EPP", "EVP"...) and the pupil's name (may be empty) name it;
+    // the PDF printer builds its file name from them.
+    virtual void beginDocument(const std::string& module, const std::string& pupilName) = 0;
+    // Prints text in the current font with the top of its line at (x, y). Outside a document, or
+    // when the printer failed, nothing happens.
+    virtual void printText(double x, double y, const std::string& text) = 0;
+    virtual void newPage() = 0;
+    // Releases the pages of the document; a later document starts on a new page.
+    virtual void endDocument() = 0;
 };
 
 } // namespace oribel

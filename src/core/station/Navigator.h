@@ -18,6 +18,11 @@ enum class Ecran {
     PreEAR,
     PreELA,
     PreEAR5,
+    QuestionsEPP, // oribel_Epp
+    ResEpp,       // ORIBEL_ResEpp
+    EtlEpp,       // Oribel_EtlEpp
+    ResEpp2,      // Oribel_ResEpp2
+    ResEpp3,      // Oribel_ResEpp3
 };
 
 class Navigator {
@@ -34,6 +39,8 @@ public:
     virtual void quit() = 0;
     virtual void openStatistics() = 0;
     virtual void openRereading() = 0;
+    // A module's result screens were left: its box of the choice screen (0..4) is disabled.
+    virtual void moduleTermine(int box) = 0;
 };
 
 } // namespace oribel

@@ -80,6 +80,7 @@ public:
 
     std::string DatePassation; // "dd/mm/yy"
     bool EditionComplete = true;
+    bool ImprimerReponses = false; // the EPP report adds the page of questions and answers
     std::string VersionTexte; // "Version 4.148 - Mai 2022"
     std::string DateAffichee; // "dd/mm/yyyy"
 

@@ -1,5 +1,6 @@
-// The printer service over QPrinter: a named or default system printer, or the "PDF" virtual
-// printer that always exists. Without a printer, measurements are taken on an A4 PDF page.
+// The printer service over QPrinter and QPainter, A4 portrait: a named or default system printer, or
+// the "PDF" virtual printer that always exists and writes each document as a PDF file into its
+// directory. Without a printer, measurements are taken on an A4 PDF page and nothing is printed.
 #pragma once
 
 #include "reports/PrinterService.h"
@@ -9,6 +10,7 @@
 
 #include <memory>
 
+class QPainter;
 class QPrinter;
 
 namespace oribel {
@@ -25,18 +27,36 @@ public:
     double textWidth(const std::string& text) const override;
     double averageCharWidth() const override;
 
+    double printableHeight() const override;
+    double lineHeight() const override;
+    double resolution() const override;
+
+    void beginDocument(const std::string& module, const std::string& pupilName) override;
+    void printText(double x, double y, const std::string& text) override;
+    void newPage() override;
+    void endDocument() override;
+
     bool isVirtualPdf() const { return m_virtualPdf; }
     QString pdfDirectory() const { return m_pdfDirectory; }
+    // The file of the last document begun on the PDF printer; empty when none.
+    QString lastPdfFile() const { return m_lastPdfFile; }
     QPrinter& printer() { return *m_printer; }
     const QFont& font() const { return m_font; }
 
 private:
+    bool printing() const;
+    double toDevice(double millimetres) const;
+    // Reserves a new file name in the PDF directory; empty when the directory cannot be used.
+    QString reservePdfFile(const std::string& module, const std::string& pupilName) const;
+
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_painter;
     QString m_selection;
     bool m_selected = false;
     bool m_available = false;
     bool m_virtualPdf = false;
     QString m_pdfDirectory;
+    QString m_lastPdfFile;
     QFont m_font;
 };
 

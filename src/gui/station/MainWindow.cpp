@@ -1,5 +1,7 @@
 #include "station/MainWindow.h"
 
+#include "personality/EppModule.h"
+#include "personality/EppScreens.h"
 #include "station/IntroductionPage.h"
 #include "station/Oribel_Debut.h"
 #include "station/Oribel_Page1.h"
@@ -39,6 +41,7 @@ void MainWindow::loadHome() {
             page->deleteLater();
         }
     m_pages.clear();
+    m_epp.reset();
 
     const double twips = ScaledScreen::twipsPerPixel(this);
     m_station.Demarrer(ScreenSize{width() * twips, height() * twips});
@@ -86,6 +89,19 @@ QWidget* MainWindow::create(Ecran ecran) {
         return new Oribel_choix(m_station, *this, this);
     case Ecran::Termine:
         return new Oribel_Termine(m_station, *this, this);
+    case Ecran::PreEPP:
+        m_epp = std::make_unique<EppModule>(m_station, *this);
+        return new Oribel_PreEPP(m_station, *m_epp, this);
+    case Ecran::QuestionsEPP:
+        return m_epp ? new oribel_Epp(m_station, *m_epp, this) : nullptr;
+    case Ecran::ResEpp:
+        return m_epp ? new ORIBEL_ResEpp(m_station, *m_epp, this) : nullptr;
+    case Ecran::EtlEpp:
+        return m_epp ? new Oribel_EtlEpp(m_station, *m_epp, this) : nullptr;
+    case Ecran::ResEpp2:
+        return m_epp ? new EppDescriptions(m_station, *m_epp, 2, this) : nullptr;
+    case Ecran::ResEpp3:
+        return m_epp ? new EppDescriptions(m_station, *m_epp, 3, this) : nullptr;
     default:
         return nullptr;
     }
@@ -93,7 +109,6 @@ QWidget* MainWindow::create(Ecran ecran) {
 
 bool MainWindow::available(Ecran ecran) const {
     switch (ecran) {
-    case Ecran::PreEPP:
     case Ecran::PreEPP5:
     case Ecran::PreEVP:
     case Ecran::PreEAR:
@@ -153,5 +168,12 @@ void MainWindow::quit() {
 void MainWindow::openStatistics() {}
 
 void MainWindow::openRereading() {}
+
+void MainWindow::moduleTermine(int box) {
+    if (Oribel_choix* screen = choice()) {
+        screen->controller().moduleFinished(box);
+        screen->refresh();
+    }
+}
 
 } // namespace oribel

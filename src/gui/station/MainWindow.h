@@ -9,9 +9,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace oribel {
 
+class EppModule;
 class Oribel_Page1;
 class Oribel_choix;
 class Station;
@@ -43,6 +45,10 @@ public:
     void quit() override;
     void openStatistics() override;
     void openRereading() override;
+    void moduleTermine(int box) override;
+
+    // The EPP of the current visit, created when its presentation page is first shown.
+    EppModule* epp() const { return m_epp.get(); }
 
     using QWidget::close;
     using QWidget::show;
@@ -57,6 +63,7 @@ private:
     Station& m_station;
     std::map<Ecran, QPointer<QWidget>> m_pages;
     std::function<void()> m_quit;
+    std::unique_ptr<EppModule> m_epp;
 };
 
 } // namespace oribel

@@ -1,0 +1,15 @@
+// File names of the documents written by the PDF virtual printer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace oribel {
+
+// "<stamp>_<module>_<pupil>.pdf", or "<stamp>_<module>.pdf" without a pupil's name. The module and
+// the name are made safe for a single file name: separators, characters that file systems reject and
+// control characters become "_", surrounding blanks and dots are dropped, and each part is limited
+// to 60 characters. The stamp (date and time) is used as given.
+std::string pdfFileName(std::string_view stamp, std::string_view module, std::string_view pupilName);
+
+} // namespace oribel

@@ -1,0 +1,299 @@
+#include "personality/EppScreens.h"
+
+#include "personality/EppModule.h"
+#include "station/ScreenParts.h"
+#include "station/Station.h"
+#include "widgets/ChartPicture.h"
+#include "widgets/Pictures.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace oribel {
+
+namespace {
+
+const QColor LightYellow(255, 255, 224);
+const QColor ChartBackground(255, 255, 192);
+
+QColor toQColor(const EppColour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+std::vector<QString> toQStrings(const std::vector<std::string>& lines) {
+    std::vector<QString> converted;
+    for (const std::string& line : lines)
+        converted.push_back(QString::fromStdString(line));
+    return converted;
+}
+
+// A result picture: fixed-pitch text in lines of 165 twips (scaled by f) and the bars.
+ChartPicture* addChart(ScaledScreen* screen, const QString& name, const QColor& background, bool bold, double left,
+                       double top, double width, double height) {
+    auto* chart = new ChartPicture(background, screen);
+    chart->setObjectName(name);
+    chart->setFont(designFont("Courier New", 8.5, bold));
+    screen->place(chart, ControlKind::Label, left, top, width, height, 8.5);
+    return chart;
+}
+
+void fillChart(ChartPicture* chart, const std::vector<std::string>& lines, const std::vector<ChartBar>& bars, double f,
+               double twipsPerPixel) {
+    chart->setTwipsPerPixel(twipsPerPixel);
+    chart->setLineHeight(165 * f);
+    chart->setLines(toQStrings(lines));
+    for (const ChartBar& bar : bars)
+        chart->addBar(bar.x1, bar.x2, bar.y, toQColor(bar.colour));
+}
+
+QLabel* addTitle(ScaledScreen* screen, const QString& text) {
+    QLabel* title = addText(screen, "Titre", text, Yellow, "Arial", 14.25, true);
+    screen->place(title, ControlKind::Label, 0, 150, 9600, 500, 14.25);
+    return title;
+}
+
+} // namespace
+
+Oribel_PreEPP::Oribel_PreEPP(Station& station, EppModule& module, QWidget* parent)
+    : ScaledScreen(parent), m_module(module) {
+    setObjectName("Oribel_PreEPP");
+    setAccessibleName(QString::fromStdString(EppModule::titrePresentation()));
+    setBackground(Teal);
+    setFocusPolicy(Qt::StrongFocus);
+    QLabel* title = addText(this, "Titre", fromStation(EppModule::titrePresentation()), Yellow, "Arial", 18, true);
+    place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
+    const auto texts = module.textesPresentation();
+    const double tops[] = {1500, 3300, 4300};
+    const double heights[] = {1600, 900, 1100};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
+              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
+    LabelBox* suite = addSuiteBox(this);
+    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+}
+
+void Oribel_PreEPP::keyPressEvent(QKeyEvent* event) {
+    if (char32_t typed = typedCharacter(event))
+        m_module.presentationCharacter(typed);
+    event->accept();
+}
+
+oribel_Epp::oribel_Epp(Station& station, EppModule& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
+    setObjectName("oribel_Epp");
+    setAccessibleName("E.P.P. Exploration Personnalité Professionnelle");
+    setBackground(Teal);
+    setFocusPolicy(Qt::StrongFocus);
+
+    place(addText(this, "Entete", "E.P.P. Exploration Personnalité Professionnelle", Yellow, "Arial", 14.25, true,
+                  false, Qt::AlignLeft | Qt::AlignVCenter),
+          ControlKind::Label, 400, 200, 7000, 500, 14.25);
+    m_numQuestion =
+        addText(this, "NumQuestion", "", Qt::white, "Arial", 14.25, true, false, Qt::AlignRight | Qt::AlignVCenter);
+    place(m_numQuestion, ControlKind::Label, 7400, 200, 1800, 500, 14.25);
+
+    m_affQuestion = addText(this, "AffQuestion", "", Qt::black, "Arial", 14.25);
+    m_affQuestion->setAutoFillBackground(true);
+    QPalette palette = m_affQuestion->palette();
+    palette.setColor(QPalette::Window, LightYellow);
+    m_affQuestion->setPalette(palette);
+    m_affQuestion->setMargin(6);
+    place(m_affQuestion, ControlKind::Label, 600, 900, 8400, 2400, 14.25);
+
+    place(addText(this, "Consigne", "Cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
+          3450, 9600, 400, 12);
+
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QPushButton(this);
+        button->setObjectName("Commande1");
+        button->setProperty("index", i);
+        button->setFont(designFont("Arial", 12, true));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        place(button, ControlKind::CommandButton, 500 + i * 1750, 4000, 1600, 800, 12);
+        const int value = 4 - i;
+        connect(button, &QPushButton::clicked, this, [this, value] {
+            m_module.repondre(value);
+            refresh();
+        });
+        m_buttons[i] = button;
+    }
+
+    auto* retour = new ClickLabel("Pour revenir en arrière, cliquez sur cette barre ou touche \"<u>R</u>\" ", this);
+    retour->setObjectName("Retour");
+    retour->setAccessibleName("Pour revenir en arrière, cliquez sur cette barre ou touche \"R\" ");
+    retour->setTextFormat(Qt::RichText);
+    retour->setAlignment(Qt::AlignCenter);
+    retour->setFont(designFont("Arial", 9.75, true));
+    retour->setTextColor(Qt::black);
+    retour->setAutoFillBackground(true);
+    QPalette retourPalette = retour->palette();
+    retourPalette.setColor(QPalette::Window, QColor(192, 192, 192));
+    retour->setPalette(retourPalette);
+    retour->setCursor(Qt::PointingHandCursor);
+    place(retour, ControlKind::Label, 600, 5100, 8400, 400, 9.75);
+    connect(retour, &ClickLabel::clicked, this, [this] {
+        m_module.retour();
+        refresh();
+    });
+
+    auto* stop = new StopPicture(this);
+    stop->setObjectName("IcoStop");
+    place(stop, ControlKind::Image, 525, 6450, 540, 465);
+    connect(stop, &StopPicture::clicked, this, [this] { m_module.abandonner(); });
+    place(addText(this, "NomSite", fromStation(station.NomSite), Qt::white, "Arial", 9.75), ControlKind::Label, 1500,
+          5900, 6600, 350, 9.75);
+    place(addText(this, "AdresseSite", fromStation(station.AdresseSite), Qt::white, "Arial", 9.75), ControlKind::Label,
+          1500, 6250, 6600, 350, 9.75);
+
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    refresh();
+}
+
+void oribel_Epp::refresh() {
+    const EppQuestionnaire& walk = m_module.questionnaire();
+    if (walk.finished())
+        return;
+    m_numQuestion->setText(QString::fromStdString(walk.counterText()));
+    m_numQuestion->setAccessibleName(m_numQuestion->text());
+    m_affQuestion->setText("\n" + fromStation(walk.questionText()));
+    m_affQuestion->setAccessibleName(m_affQuestion->text().trimmed());
+    const auto captions = walk.answerCaptions();
+    for (int i = 0; i < 5; ++i) {
+        const QString caption = QString::fromUtf8(captions[i].data(), static_cast<int>(captions[i].size()));
+        m_buttons[i]->setText(caption);
+        m_buttons[i]->setAccessibleName(caption);
+    }
+}
+
+void oribel_Epp::keyPressEvent(QKeyEvent* event) {
+    if (char32_t typed = typedCharacter(event)) {
+        m_module.questionnaireCharacter(typed);
+        refresh();
+    }
+    event->accept();
+}
+
+ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* parent)
+    : ScaledScreen(parent), m_module(module) {
+    setObjectName("ORIBEL_ResEpp");
+    setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
+    setBackground(Teal);
+    setFocusPolicy(Qt::StrongFocus);
+    addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle");
+
+    ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 800, 3100, 2300);
+    ChartPicture* bars = addChart(this, "Graphique", ChartBackground, true, 3400, 800, 6000, 2300);
+    place(addText(this, "Texte1", fromStation(module.texteSousGraphique()), Qt::white, "Arial", 10, false, false,
+                  Qt::AlignLeft | Qt::AlignTop),
+          ControlKind::Label, 300, 3250, 9000, 700, 10);
+    place(addText(this, "Texte2", fromStation(module.texteAttention()), Qt::white, "Arial", 10, false, false,
+                  Qt::AlignLeft | Qt::AlignTop),
+          ControlKind::Label, 300, 3900, 9000, 1700, 10);
+    LabelBox* suite = addSuiteBox(this);
+    connect(suite, &LabelBox::clicked, this, [this] { m_module.suiteResultats(true); });
+
+    const double twips = twipsPerPixel(parent ? parent : this);
+    applyLayout(station.ratios, twips);
+    const double f = station.ratios.y;
+    fillChart(list, module.lignesClassement(), {}, f, twips);
+    fillChart(bars, {}, module.barresClassement(f), f, twips);
+}
+
+void ORIBEL_ResEpp::keyPressEvent(QKeyEvent* event) {
+    if (EppModule::estSuite(typedCharacter(event)))
+        m_module.suiteResultats(true);
+    event->accept();
+}
+
+void ORIBEL_ResEpp::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_module.suiteResultats(false);
+}
+
+Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* parent)
+    : ScaledScreen(parent), m_module(module) {
+    setObjectName("Oribel_EtlEpp");
+    setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle (page 2)");
+    setBackground(Teal);
+    setFocusPolicy(Qt::StrongFocus);
+    addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle (page 2)");
+    place(addText(this, "Texte1",
+                  "A titre comparatif, voici vos résultats classés cette fois par rapport\naux réponses de jeunes de "
+                  "votre niveau.",
+                  Qt::white, "Arial", 10),
+          ControlKind::Label, 300, 650, 9000, 500, 10);
+
+    ChartPicture* list = addChart(this, "Liste", LightYellow, true, 100, 1250, 3400, 2850);
+    ChartPicture* bars = addChart(this, "Graphique", LightYellow, false, 3550, 1250, 5950, 2850);
+    place(addText(this, "Texte2", fromStation(module.texteComparaison()), Qt::white, "Arial", 9, false, false,
+                  Qt::AlignLeft | Qt::AlignTop),
+          ControlKind::Label, 300, 4250, 9000, 800, 9);
+    LabelBox* suite = addSuiteBox(this);
+    connect(suite, &LabelBox::clicked, this, [this] { m_module.suiteComparaison(); });
+
+    const double twips = twipsPerPixel(parent ? parent : this);
+    applyLayout(station.ratios, twips);
+    const double f = station.ratios.y;
+    fillChart(list, module.lignesComparaison(), {}, f, twips);
+    fillChart(bars, EppModule::enteteComparaison(), module.barresComparaison(f), f, twips);
+}
+
+void Oribel_EtlEpp::keyPressEvent(QKeyEvent* event) {
+    if (EppModule::estSuite(typedCharacter(event)))
+        m_module.suiteComparaison();
+    event->accept();
+}
+
+void Oribel_EtlEpp::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_module.suiteComparaison();
+}
+
+EppDescriptions::EppDescriptions(Station& station, EppModule& module, int page, QWidget* parent)
+    : ScaledScreen(parent), m_module(module), m_page(page) {
+    setObjectName(page == 2 ? "Oribel_ResEpp2" : "Oribel_ResEpp3");
+    const QString heading = page == 2 ? "Parmi ces 6 éléments, les deux premiers vous représentent certainement assez "
+                                        "bien, les autres peuvent moins bien vous correspondre."
+                                      : "Voici les six autres éléments de votre personnalité professionnelle";
+    setAccessibleName(heading);
+    setBackground(Teal);
+    setFocusPolicy(Qt::StrongFocus);
+    place(addText(this, "Titre", heading, Yellow, "Arial", 12, true), ControlKind::Label, 300, 150, 9000, 700, 12);
+    const auto texts = module.descriptions(page == 2 ? 1 : 7);
+    for (int i = 0; i < 6; ++i) {
+        QLabel* box = addText(this, QString("Description%1").arg(i + 1), fromStation(texts[i]), Qt::black, "Arial",
+                              9.75, false, false, Qt::AlignLeft | Qt::AlignVCenter);
+        box->setAutoFillBackground(true);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        box->setPalette(palette);
+        box->setMargin(4);
+        place(box, ControlKind::TextBox, 500, 950 + i * 850, 8600, 760, 9.75);
+    }
+    if (page == 3) {
+        QLabel* printed = addText(this, "Imprimeront", "Tous les résultats s'imprimeront", Yellow, "Arial", 9.75, true,
+                                  false, Qt::AlignLeft | Qt::AlignVCenter);
+        place(printed, ControlKind::Label, 500, 6100, 6000, 300, 9.75);
+        printed->setVisible(module.tousResultatsImprimes());
+    }
+    LabelBox* suiteBox = addSuiteBox(this);
+    connect(suiteBox, &LabelBox::clicked, this, [this] { suite(); });
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+}
+
+void EppDescriptions::suite() {
+    if (m_page == 2)
+        m_module.suiteDescriptions1();
+    else
+        m_module.finModule();
+}
+
+void EppDescriptions::keyPressEvent(QKeyEvent* event) {
+    if (EppModule::estSuite(typedCharacter(event)))
+        suite();
+    event->accept();
+}
+
+} // namespace oribel

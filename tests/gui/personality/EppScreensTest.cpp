@@ -1,0 +1,147 @@
+// One whole EPP through the real screens, offscreen: answers by clicks, one back step, the results.
+#include "GuiStation.h"
+#include "personality/EppModule.h"
+#include "station/MainWindow.h"
+#include "station/Oribel_choix.h"
+#include "widgets/ChartPicture.h"
+#include "widgets/Fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace oribel;
+using oribel::test::readFile;
+
+class EppScreensTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::GuiStation> m_gui;
+
+    QWidget* front() const { return m_gui->window->current(); }
+    template <class T = QWidget> T* find(const char* name) const {
+        T* found = front()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s on %s", name, qPrintable(front()->objectName()));
+        return found;
+    }
+    void click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void click(const char* name) { click(find(name)); }
+    QList<QPushButton*> answerButtons() const {
+        QList<QPushButton*> buttons = front()->findChildren<QPushButton*>("Commande1");
+        std::sort(buttons.begin(), buttons.end(),
+                  [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
+        return buttons;
+    }
+    void save(const QString& name) {
+        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
+        if (!out.isEmpty())
+            m_gui->window->grab().save(
+                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_gui->window->width()).arg(m_gui->window->height()));
+    }
+
+    // From the home screen to the choice screen as a boy in Seconde who gives no name.
+    void reachChoice(int width, int height) {
+        m_gui->open(width, height);
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageGarcon");
+        click("Situation5");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        click("Impression1");
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+    }
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void init() {
+        m_gui = std::make_unique<test::GuiStation>();
+        std::filesystem::copy_file(std::filesystem::path(ORIBEL_SOURCE_DATA) / "OribelFrance.etl",
+                                   m_gui->path("ORIBEL.ETL").toStdString());
+    }
+    void cleanup() { m_gui.reset(); }
+
+    void wholeEppThroughTheScreens() {
+        reachChoice(1920, 1080);
+        click("Module1");
+        QCOMPARE(front()->objectName(), QString("Oribel_PreEPP"));
+        save("epp-presentation");
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("oribel_Epp"));
+        QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 1 /42"));
+        QCOMPARE(answerButtons()[0]->text(), QString("Oui vraiment"));
+        save("epp-question");
+
+        // Questions 1..24 answered "Oui " (3), then one step back from 25 to 24.
+        for (int i = 0; i < 24; ++i)
+            click(answerButtons()[1]);
+        QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 25 /42"));
+        QCOMPARE(answerButtons()[0]->text(), QString("4 mots"));
+        QVERIFY(
+            find<QLabel>("AffQuestion")->text().startsWith("\nDans cette liste, combien de mots vous correspondent :"));
+        save("epp-wordlist");
+        click("Retour");
+        QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 24 /42"));
+        QCOMPARE(answerButtons()[0]->text(), QString("Oui vraiment"));
+        click(answerButtons()[0]); // 24 answered 4 this time
+        for (int i = 0; i < 17; ++i)
+            click(answerButtons()[1]);
+        QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 42 /42"));
+        click(answerButtons()[1]);
+
+        QCOMPARE(front()->objectName(), QString("ORIBEL_ResEpp"));
+        const std::vector<QString>& lines = find<ChartPicture>("Liste")->lines();
+        QCOMPARE(lines.size(), size_t(13));
+        QVERIFY(lines[1].startsWith(" ") && lines[1].size() == 26);
+        QCOMPARE(find<ChartPicture>("Graphique")->bars().size(), size_t(12));
+        save("epp-resultats");
+        const std::string saved = readFile(m_gui->path("WORIBEL.SOS"));
+        QVERIFY(saved.rfind("WORIBEL;G;00;Seconde;15/12/26;\r\n 3 \r\n", 0) == 0);
+        QVERIFY(saved.find("\r\n 4 \r\n") != std::string::npos); // question 24
+
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_EtlEpp"));
+        QCOMPARE(find<ChartPicture>("Liste")->lines().size(), size_t(16));
+        QVERIFY(find<QLabel>("Texte2")->text().contains("Vous êtes comparé à "));
+        save("epp-comparaison");
+        QTest::keyClick(front(), Qt::Key_Return);
+        QCOMPARE(front()->objectName(), QString("Oribel_ResEpp2"));
+        save("epp-descriptions1");
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_ResEpp3"));
+        QVERIFY(find("Imprimeront")->isVisible());
+        save("epp-descriptions2");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+        QVERIFY(!find("Module1")->isEnabled());
+        QVERIFY(m_gui->station->passation.NonImprime);
+        QCOMPARE(m_gui->station->passation.ScoreEPP.size(), size_t(36));
+    }
+
+    void stopAbandonsTheQuestionnaire() {
+        reachChoice(1024, 768);
+        click("Module1");
+        click("Suite");
+        for (int i = 0; i < 5; ++i)
+            click(answerButtons()[2]);
+        QTest::keyClick(front(), Qt::Key_S);
+        QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+        QVERIFY(find("Module1")->isEnabled());
+        click("Module1");
+        QTest::keyClick(front(), Qt::Key_Space);
+        QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 1 /42"));
+        save("epp-question");
+    }
+};
+
+QTEST_MAIN(EppScreensTest)
+#include "EppScreensTest.moc"
