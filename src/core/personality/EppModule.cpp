@@ -1,5 +1,6 @@
 #include "personality/EppModule.h"
 
+#include "reports/EppReport.h"
 #include "station/Dialogs.h"
 #include "station/Station.h"
 #include "station/TextFormat.h"
@@ -32,8 +33,16 @@ std::string tabTo(std::string_view label, std::size_t column) {
 
 } // namespace
 
-EppModule::EppModule(Station& station, Navigator& navigator)
-    : m_station(station), m_navigator(navigator), m_questionnaire(station.passation) {}
+EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes) {
+    Passation& p = station.passation;
+    const NormsLookup<EppNorms> lookup = NormsFile::loadEpp(station.directory(), p.Sexe, p.Situation);
+    if (normes)
+        *normes = lookup;
+    return EppScoring::scorePassation(p, lookup.norms);
+}
+
+EppModule::EppModule(Station& station, Navigator& navigator, PrintProgress& progress)
+    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(station.passation) {}
 
 std::string EppModule::titrePresentation() {
     return "Exploration Personnalite Professionnelle (EPP)";
@@ -65,10 +74,8 @@ void EppModule::presentationCharacter(char32_t typed) {
 void EppModule::repondre(int value) {
     if (m_questionnaire.answer(value) != EppStep::Finished)
         return;
-    Passation& p = m_station.passation;
-    m_norms = NormsFile::loadEpp(m_station.directory(), p.Sexe, p.Situation);
-    m_results = EppScoring::scorePassation(p, m_norms.norms);
-    if (!p.ChargeeDepuisSauvegarde)
+    m_results = resultatsEPP(m_station, &m_norms);
+    if (!m_station.passation.ChargeeDepuisSauvegarde)
         EcrireDernierePassation(m_station);
     m_navigator.show(Ecran::ResEpp);
 }
@@ -216,6 +223,7 @@ void EppModule::finModule() {
                     joinLines({"Souhaitez vous imprimer les questions qui vous ont été posées ? (une page)", "",
                                "Si OUI, cliquez sur le bouton OUI", "", "N'hésitez pas à répondre OUI"}),
                     "Impression des réponses", MessageIcon::Question, MessageButtons::YesNo) == DialogAnswer::Yes;
+            ImprimeEPP(m_station, m_progress, m_results);
         } else {
             p.NonImprime = true;
         }

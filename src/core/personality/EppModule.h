@@ -13,7 +13,12 @@
 
 namespace oribel {
 
+class PrintProgress;
 class Station;
+
+// The EPP results of the Passation's answers, placed against the norms of the pupil's population
+// when they can be read whole (stores ScoreEPP and ComptesReponses in the Passation).
+EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes = nullptr);
 
 // A horizontal bar of a result picture, in twips.
 struct ChartBar {
@@ -25,7 +30,7 @@ struct ChartBar {
 
 class EppModule {
 public:
-    EppModule(Station& station, Navigator& navigator);
+    EppModule(Station& station, Navigator& navigator, PrintProgress& progress);
 
     // Presentation page Oribel_PreEPP.
     static std::string titrePresentation();
@@ -75,6 +80,7 @@ public:
 private:
     Station& m_station;
     Navigator& m_navigator;
+    PrintProgress& m_progress;
     EppQuestionnaire m_questionnaire;
     EppResults m_results;
     NormsLookup<EppNorms> m_norms;

@@ -1,5 +1,6 @@
 #include "station/EndController.h"
 
+#include "reports/VisitReports.h"
 #include "station/Dialogs.h"
 #include "station/Station.h"
 #include "station/TextFormat.h"
@@ -91,6 +92,8 @@ void EndController::clickSuite() {
     EcrireResultat(m_station);
     EcrireDernierePassation(m_station);
     p.NonImprime = false;
+    if (!p.NomPrenom.empty() && p.EditionTexte)
+        EditionTexteVisite(m_station);
     m_navigator.close(Ecran::Termine);
     m_navigator.close(Ecran::Debut);
     m_navigator.reloadHome();

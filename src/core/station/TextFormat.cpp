@@ -1,5 +1,7 @@
 #include "station/TextFormat.h"
 
+#include "storage/TextCodec.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -52,6 +54,19 @@ std::string trimBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return std::string(text);
+}
+
+std::string enMajuscules(std::string_view utf8) {
+    std::u32string text = utf8ToCodePoints(utf8);
+    for (char32_t& c : text) {
+        if (c >= U'a' && c <= U'z')
+            c -= 32;
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            c -= 32;
+        else if (c == 0xFF)
+            c = 0x178;
+    }
+    return codePointsToUtf8(text);
 }
 
 std::optional<long> parseInteger(std::string_view text) {

@@ -24,6 +24,9 @@ std::string joinLines(std::initializer_list<std::string_view> lines);
 
 std::string trimBlanks(std::string_view text);
 
+// Capitals of ASCII and Latin-1 letters ("Léa" gives "LÉA"); other characters unchanged.
+std::string enMajuscules(std::string_view utf8);
+
 // A whole integer (optional sign, digits, surrounding blanks); nullopt for anything else.
 std::optional<long> parseInteger(std::string_view text);
 

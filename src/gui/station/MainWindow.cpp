@@ -2,6 +2,7 @@
 
 #include "personality/EppModule.h"
 #include "personality/EppScreens.h"
+#include "reports/Impression.h"
 #include "station/IntroductionPage.h"
 #include "station/Oribel_Debut.h"
 #include "station/Oribel_Page1.h"
@@ -45,6 +46,10 @@ void MainWindow::loadHome() {
 
     const double twips = ScaledScreen::twipsPerPixel(this);
     m_station.Demarrer(ScreenSize{width() * twips, height() * twips});
+    if (!m_impression)
+        m_impression = new Impression(m_station.ratios, this);
+    m_impression->setRatios(m_station.ratios);
+    m_impression->hide();
     show(Ecran::Accueil);
 }
 
@@ -90,7 +95,7 @@ QWidget* MainWindow::create(Ecran ecran) {
     case Ecran::Termine:
         return new Oribel_Termine(m_station, *this, this);
     case Ecran::PreEPP:
-        m_epp = std::make_unique<EppModule>(m_station, *this);
+        m_epp = std::make_unique<EppModule>(m_station, *this, *m_impression);
         return new Oribel_PreEPP(m_station, *m_epp, this);
     case Ecran::QuestionsEPP:
         return m_epp ? new oribel_Epp(m_station, *m_epp, this) : nullptr;

@@ -14,6 +14,7 @@
 namespace oribel {
 
 class EppModule;
+class Impression;
 class Oribel_Page1;
 class Oribel_choix;
 class Station;
@@ -49,6 +50,8 @@ public:
 
     // The EPP of the current visit, created when its presentation page is first shown.
     EppModule* epp() const { return m_epp.get(); }
+    // The progress window shown while a report prints.
+    Impression* impression() const { return m_impression; }
 
     using QWidget::close;
     using QWidget::show;
@@ -64,6 +67,7 @@ private:
     std::map<Ecran, QPointer<QWidget>> m_pages;
     std::function<void()> m_quit;
     std::unique_ptr<EppModule> m_epp;
+    Impression* m_impression = nullptr;
 };
 
 } // namespace oribel

@@ -1,6 +1,7 @@
 // The EPP module across its screens: walk, scoring, result texts, navigation and the end of the module.
 #include "personality/EppModule.h"
 #include "support/RecordingNavigator.h"
+#include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
 
 #include <filesystem>
@@ -21,7 +22,7 @@ protected:
         Passation& p = station->passation;
         p.Sexe = "F";
         p.Situation = "Seconde";
-        module = std::make_unique<EppModule>(*station, navigator);
+        module = std::make_unique<EppModule>(*station, navigator, progress);
     }
     // Answers every question shown with `value` until the walk is complete.
     void answerAll(int value) {
@@ -34,6 +35,7 @@ protected:
     }
 
     RecordingNavigator navigator;
+    RecordingProgress progress;
     std::unique_ptr<EppModule> module;
 };
 
@@ -148,7 +150,11 @@ TEST_F(EppModuleTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
         for (DialogAnswer answer : c.answers)
             dialogs.answerMessage(answer);
         navigator.calls.clear();
+        const std::size_t documentsBefore = printer.documents.size();
         module->finModule();
+        const bool printed = !c.answers.empty() && c.answers[0] == DialogAnswer::Yes;
+        EXPECT_EQ(printer.documents.size() > documentsBefore, printed);
+        EXPECT_EQ(progress.shown, progress.hidden);
         ASSERT_EQ(dialogs.asked().size(), c.asked);
         if (c.asked > 0) {
             EXPECT_EQ(dialogs.asked()[0].title, "Impression Oribel EPP");

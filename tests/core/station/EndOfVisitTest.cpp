@@ -149,3 +149,34 @@ TEST_F(EndOfVisit, JuniorVisitGoesToTheJuniorFiles) {
     EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
     EXPECT_EQ(readBytes(file("WORIBELS.SOS")).substr(0, 30), "WORIBELS;G;00;Segpa;09/03/26;3");
 }
+
+TEST_F(EndOfVisit, TextFileChoiceWritesTheReportsOfTheModulesTaken) {
+    Passation& p = station->passation;
+    p.ModeImpression = 3;
+    p.NomPrenom = "Martin Léa";
+    for (int q = 1; q <= 54; ++q)
+        p.ReponsesEPP[q] = q <= 30 || q % 2 ? 3 : 99;
+    p.ScoreEPP = "remplacé par le calcul";
+    auto screen = end();
+    screen->clickAnswer(0);
+    screen->clickSuite();
+    EXPECT_TRUE(p.EditionTexte);
+    const std::string report = readBytes(file("Martin Léa.txt"));
+    EXPECT_NE(report.find("Questionnaire Oribel de Martin L\xE9"
+                          "a pass\xE9 le 09/03/26"),
+              std::string::npos);
+    EXPECT_EQ(navigator.calls, EndCalls);
+
+    // Without a name there is no text file.
+    p.NomPrenom.clear();
+    p.ModeImpression = 3;
+    dialogs.answerInput(std::nullopt);
+    dialogs.answerMessage(DialogAnswer::Yes);
+    auto again = end();
+    again->clickAnswer(0);
+    again->clickSuite();
+    std::size_t textFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        textFiles += entry.path().extension() == ".txt";
+    EXPECT_EQ(textFiles, 1u);
+}

@@ -1,0 +1,13 @@
+// The text reports written at the end of a visit, when the pupil chose the text file.
+#pragma once
+
+namespace oribel {
+
+class Station;
+
+// Appends the text report of every module taken, in the order EPP, EVP, EAR, EPP5, ELA, EAR5, to
+// DossierResultats + NomPrenom + ".txt". Each report is written on its own: one that fails does not
+// stop the others. Returns the number of reports that could not be written.
+int EditionTexteVisite(Station& station);
+
+} // namespace oribel

@@ -1,0 +1,95 @@
+#include "storage/SaveFile.h"
+
+#include "station/Station.h"
+#include "station/TextFormat.h"
+#include "storage/FileNames.h"
+#include "storage/TextCodec.h"
+#include "storage/TextFile.h"
+
+#include <sstream>
+#include <vector>
+
+namespace oribel {
+
+namespace {
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t semicolon = line.find(';', start);
+        parts.push_back(line.substr(start, semicolon == std::string::npos ? std::string::npos : semicolon - start));
+        if (semicolon == std::string::npos)
+            return parts;
+        start = semicolon + 1;
+    }
+}
+
+} // namespace
+
+std::string messagePasUneSauvegarde(const std::string& name) {
+    return name + " n'est pas une sauvegarde de Oribel sous Windows";
+}
+
+SaveRead lireSauvegarde(Station& station, const std::string& name) {
+    Passation& p = station.passation;
+    p.ReponsesEPP.fill(std::nullopt);
+    p.ScoreEPP.clear();
+    p.ScoreEVP.clear();
+    p.ReponsesEAR.clear();
+    p.ScoreEPP5.clear();
+    p.ScoreELA.clear();
+    p.ReponsesEAR5.clear();
+    p.SerieJunior = false;
+
+    SaveRead read;
+    // A save is a file of DossierResultats itself: a name with a directory part is none.
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return read;
+    const auto found = findFileNoCase(station.cheminDossier(station.DossierResultats), name);
+    const auto lines = found ? readTextLines(*found) : std::nullopt;
+    if (!lines)
+        return read;
+    const std::string header = lines->empty() ? std::string() : lines->front();
+    if (header.substr(0, 7) != "WORIBEL") {
+        read.status = SaveReadStatus::NotASave;
+        return read;
+    }
+    read.status = SaveReadStatus::Loaded;
+    const std::vector<std::string> parts = fields(header);
+    read.header.junior = header.size() > 7 && header[7] == 'S';
+    read.header.sexe = parts.size() > 1 ? parts[1] : "";
+    read.header.situation = parts.size() > 3 ? parts[3] : "";
+    if (utf8Length(header) >= 25 && parts.size() > 4)
+        read.header.date = parts[4];
+    p.SerieJunior = read.header.junior;
+    p.Sexe = read.header.sexe;
+    p.Situation = read.header.situation;
+
+    auto line = [&](std::size_t number) -> std::string {
+        return number <= lines->size() ? (*lines)[number - 1] : std::string();
+    };
+    if (read.header.junior) {
+        std::istringstream counters(line(2));
+        std::string number;
+        for (std::size_t i = 0; i < 3; ++i)
+            p.ComptesReponses[i] = counters >> number ? static_cast<int>(parseInteger(number).value_or(0)) : 0;
+        p.ScoreEPP5 = line(3);
+        p.ScoreELA = line(4);
+        p.ReponsesEAR5 = line(5);
+        p.ReponsesEAR = line(6);
+    } else {
+        for (int q = 1; q <= 54; ++q) {
+            const auto value = parseInteger(line(static_cast<std::size_t>(q) + 1));
+            p.ReponsesEPP[q] = value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+            read.sommeReponsesEPP += value.value_or(0);
+        }
+        p.ScoreEVP = line(56);
+        p.ReponsesEAR = line(57);
+        p.ScoreELA = line(58);
+        p.ReponsesEAR5 = line(59);
+    }
+    return read;
+}
+
+} // namespace oribel

@@ -1,0 +1,34 @@
+// Reading a saved visit (a named save, WORIBEL.SOS or WORIBELS.SOS) back into the Passation.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace oribel {
+
+class Station;
+
+struct SavedVisitHeader {
+    bool junior = false;
+    std::string sexe;
+    std::string situation;
+    std::optional<std::string> date; // only in headers of 25 characters or more
+};
+
+enum class SaveReadStatus { Loaded, Missing, NotASave };
+
+struct SaveRead {
+    SaveReadStatus status = SaveReadStatus::Missing;
+    SavedVisitHeader header;
+    int sommeReponsesEPP = 0; // main series: an EPP is held when the answers add up to more than 0
+};
+
+// The message shown for a file that is not a save.
+std::string messagePasUneSauvegarde(const std::string& name);
+
+// Reads DossierResultats + name into the Passation: sex, situation, series, EPP answers 1..54 and the
+// module lines of its series (the junior counters go to ComptesReponses). Module lines missing from a
+// short file stay empty; every module line is emptied first.
+SaveRead lireSauvegarde(Station& station, const std::string& name);
+
+} // namespace oribel

@@ -1,0 +1,125 @@
+// Reading saves back and producing their reports, as the re-reading window and oribel-admin do.
+#include "storage/Rereading.h"
+#include "personality/EppQuestionnaire.h"
+#include "storage/SaveFile.h"
+#include "storage/VisitFiles.h"
+#include "support/RecordingProgress.h"
+#include "support/StationFixture.h"
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+class Rereading : public StationFixture {
+protected:
+    void SetUp() override {
+        writeIni(localIniLines());
+        station->Demarrer(FullHd);
+        dialogs.clear();
+    }
+    // A main-series save of a pupil who took the EPP (every answer 3) and EVP.
+    void writeEppSave(const std::string& name, const std::string& sexe) {
+        Passation visit;
+        visit.Sexe = sexe;
+        visit.Situation = "Seconde";
+        visit.Appreciation = "2";
+        EppQuestionnaire walk(visit);
+        walk.start();
+        while (!walk.finished())
+            walk.answer(3);
+        visit.ScoreEVP = " 1 2 3 4 5 6 7 8";
+        writeBytes(file(name), crlf(lignesSauvegarde(visit, "14/05/22")));
+    }
+    Sortie exportText(const std::string& name, bool supprimer = false) {
+        station->passation.EditionTexte = true;
+        station->passation.NomPrenom = name;
+        return ProduireSorties(*station, progress, name, supprimer);
+    }
+
+    RecordingProgress progress;
+};
+
+} // namespace
+
+TEST_F(Rereading, ReadsBothLayouts) {
+    writeBytes(file("junior"),
+               crlf({"WORIBELS;G;00;Segpa;03/02/26;", " 05 12 13", " 10 11 12 13 14 15", " 1 2", " 3 4", " 0 1"}));
+    SaveRead junior = lireSauvegarde(*station, "JUNIOR");
+    ASSERT_EQ(junior.status, SaveReadStatus::Loaded);
+    const Passation& p = station->passation;
+    EXPECT_TRUE(p.SerieJunior);
+    EXPECT_EQ(p.Situation, "Segpa");
+    EXPECT_EQ(junior.header.date, "03/02/26"); // the satisfaction field is empty
+    EXPECT_EQ((std::array<int, 3>{p.ComptesReponses[0], p.ComptesReponses[1], p.ComptesReponses[2]}),
+              (std::array<int, 3>{5, 12, 13}));
+    EXPECT_EQ(p.ScoreEPP5, " 10 11 12 13 14 15");
+    EXPECT_EQ(p.ReponsesEAR, " 0 1");
+
+    // A short main-series save without date: missing lines stay empty.
+    writeBytes(file("court"), crlf({"WORIBEL;F;00;Non;1", " 4 ", "", " 0 "}));
+    SaveRead court = lireSauvegarde(*station, "court");
+    ASSERT_EQ(court.status, SaveReadStatus::Loaded);
+    EXPECT_FALSE(court.header.date);
+    EXPECT_FALSE(p.SerieJunior);
+    EXPECT_EQ(p.ReponsesEPP[1], 4);
+    EXPECT_FALSE(p.ReponsesEPP[2]);
+    EXPECT_EQ(p.ReponsesEPP[3], 0);
+    EXPECT_EQ(court.sommeReponsesEPP, 4);
+    EXPECT_EQ(p.ScoreEVP, "");
+    EXPECT_EQ(p.ScoreEPP5, "") << "emptied from the junior read before";
+
+    writeBytes(file("notes"), "Liste de courses\r\n");
+    EXPECT_EQ(lireSauvegarde(*station, "notes").status, SaveReadStatus::NotASave);
+    for (const char* name : {"absent", "../court", "sous/court", "", ".."})
+        EXPECT_EQ(lireSauvegarde(*station, name).status, SaveReadStatus::Missing) << name;
+}
+
+TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
+    writeEppSave("Martin Léa", "F");
+    writeBytes(file("MARTIN LÉA.txt"), "ancien rapport\r\n");
+    const Sortie sortie = exportText("Martin Léa");
+    ASSERT_EQ(sortie.status, SortieStatus::Produite);
+    EXPECT_EQ(sortie.fichierTexte.filename(), "MARTIN LÉA.txt");
+    const std::string report = readBytes(sortie.fichierTexte);
+    EXPECT_EQ(report.find("ancien rapport"), std::string::npos);
+    EXPECT_NE(report.find("Questionnaire Oribel de MARTIN L\xC9"
+                          "A pass\xE9 le 14/05/22"),
+              std::string::npos);
+    EXPECT_NE(report.find("ORIBEL EPP - R\xE9sultats de l'Exploration Personnalit\xE9 Professionnelle"),
+              std::string::npos);
+    EXPECT_TRUE(station->passation.ChargeeDepuisSauvegarde);
+    EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
+    EXPECT_FALSE(std::filesystem::exists(file("WORIBEL.SOS")));
+    EXPECT_TRUE(std::filesystem::exists(file("Martin Léa")));
+}
+
+TEST_F(Rereading, TextExportCanDeleteTheSaveAfterwards) {
+    writeEppSave("dupont", "G");
+    const Sortie sortie = exportText("dupont", true);
+    EXPECT_EQ(sortie.status, SortieStatus::Produite);
+    EXPECT_TRUE(std::filesystem::exists(file("DUPONT.txt")));
+    EXPECT_FALSE(std::filesystem::exists(file("dupont")));
+}
+
+TEST_F(Rereading, AFileThatIsNotASaveIsReported) {
+    writeBytes(file("notes"), "Liste de courses\r\n");
+    const Sortie sortie = exportText("notes");
+    EXPECT_EQ(sortie.status, SortieStatus::PasUneSauvegarde);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "notes n'est pas une sauvegarde de Oribel sous Windows");
+    EXPECT_FALSE(std::filesystem::exists(file("NOTES.txt")));
+    EXPECT_EQ(exportText("personne").status, SortieStatus::Absente);
+}
+
+TEST_F(Rereading, PrintingGoesToThePrinterWithTheAnswersPage) {
+    writeEppSave("WORIBEL.SOS", "G");
+    station->passation.EditionTexte = false;
+    station->ImprimerReponses = false;
+    const Sortie sortie = ProduireSorties(*station, progress, "Woribel.sos");
+    EXPECT_EQ(sortie.status, SortieStatus::Produite);
+    EXPECT_TRUE(station->ImprimerReponses);
+    EXPECT_EQ(printer.documents.size(), 2u) << "the results, then the answers page";
+    EXPECT_EQ(progress.shown, progress.hidden);
+    EXPECT_GE(progress.shown, 1);
+}
