@@ -64,8 +64,8 @@ Oribel_PreEPP::Oribel_PreEPP(Station& station, EppModule& module, QWidget* paren
     QLabel* title = addText(this, "Titre", fromStation(EppModule::titrePresentation()), Yellow, "Arial", 18, true);
     place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
     const auto texts = module.textesPresentation();
-    const double tops[] = {1500, 3300, 4300};
-    const double heights[] = {1600, 900, 1100};
+    const double tops[] = {1200, 3300, 4300};
+    const double heights[] = {2000, 900, 1400};
     for (std::size_t i = 0; i < texts.size(); ++i)
         place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
               ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
@@ -225,8 +225,9 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* paren
                   Qt::white, "Arial", 10),
           ControlKind::Label, 300, 650, 9000, 500, 10);
 
-    ChartPicture* list = addChart(this, "Liste", LightYellow, true, 100, 1250, 3400, 2850);
-    ChartPicture* bars = addChart(this, "Graphique", LightYellow, false, 3550, 1250, 5950, 2850);
+    // Both pictures hold fixed-pitch lines: 33 and 59 characters of 102 twips at the design size.
+    ChartPicture* list = addChart(this, "Liste", LightYellow, true, 50, 1250, 3420, 2850);
+    ChartPicture* bars = addChart(this, "Graphique", LightYellow, false, 3490, 1250, 6090, 2850);
     place(addText(this, "Texte2", fromStation(module.texteComparaison()), Qt::white, "Arial", 9, false, false,
                   Qt::AlignLeft | Qt::AlignTop),
           ControlKind::Label, 300, 4250, 9000, 800, 9);

@@ -1,10 +1,13 @@
 // One whole EPP through the real screens, offscreen: answers by clicks, one back step, the results.
 #include "GuiStation.h"
 #include "personality/EppModule.h"
+#include "reports/Impression.h"
 #include "station/MainWindow.h"
 #include "station/Oribel_choix.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Fonts.h"
+
+#include <QDir>
 
 #include <QLabel>
 #include <QPushButton>
@@ -69,8 +72,17 @@ private slots:
     }
     void cleanup() { m_gui.reset(); }
 
+    void wholeEppThroughTheScreens_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("1920x1080, printed") << QSize(1920, 1080) << true;
+        QTest::newRow("1024x768, not printed") << QSize(1024, 768) << false;
+    }
+
     void wholeEppThroughTheScreens() {
-        reachChoice(1920, 1080);
+        QFETCH(QSize, size);
+        QFETCH(bool, print);
+        reachChoice(size.width(), size.height());
         click("Module1");
         QCOMPARE(front()->objectName(), QString("Oribel_PreEPP"));
         save("epp-presentation");
@@ -119,11 +131,15 @@ private slots:
         QCOMPARE(front()->objectName(), QString("Oribel_ResEpp3"));
         QVERIFY(find("Imprimeront")->isVisible());
         save("epp-descriptions2");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        m_gui->dialogs.answerMessage(print ? DialogAnswer::Yes : DialogAnswer::No);
+        m_gui->dialogs.answerMessage(DialogAnswer::No); // no answers page
         click("Suite");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
         QVERIFY(!find("Module1")->isEnabled());
-        QVERIFY(m_gui->station->passation.NonImprime);
+        QCOMPARE(m_gui->station->passation.NonImprime, !print);
+        const QStringList pdfs = QDir(m_gui->path("Impressions")).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(pdfs.isEmpty(), !print);
+        QVERIFY(!m_gui->window->impression()->isVisible());
         QCOMPARE(m_gui->station->passation.ScoreEPP.size(), size_t(36));
     }
 
