@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,32 @@ public:
     std::unique_ptr<Station> station;
     std::unique_ptr<MainWindow> window;
     int quits = 0;
+};
+
+// What a screen test does with the window: find the screen in front and its controls, click them,
+// and, with ORIBEL_SCREENSHOTS set to a directory, save the window as PNG for a look by eye.
+class ScreenDriver {
+protected:
+    std::unique_ptr<GuiStation> m_gui;
+
+    QWidget* front() const { return m_gui->window->current(); }
+    template <class T = QWidget> T* find(const char* name) const {
+        T* found = front()->findChild<T*>(name);
+        if (!found)
+            qFatal("no control %s on %s", name, qPrintable(front()->objectName()));
+        return found;
+    }
+    void click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    void click(const char* name) { click(find(name)); }
+    void save(const QString& name) {
+        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
+        MainWindow& window = *m_gui->window;
+        if (!out.isEmpty())
+            window.grab().save(QString("%1/%2-%3x%4.png").arg(out, name).arg(window.width()).arg(window.height()));
+    }
 };
 
 } // namespace oribel::test

@@ -175,12 +175,29 @@ void oribel_Epp::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("ORIBEL_ResEpp");
-    setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
+EppResultScreen::EppResultScreen(EppModule& module, bool suiteOnClick, QWidget* parent)
+    : ScaledScreen(parent), m_module(module), m_suiteOnClick(suiteOnClick) {
     setBackground(Teal);
     setFocusPolicy(Qt::StrongFocus);
+    LabelBox* suiteBox = addSuiteBox(this);
+    connect(suiteBox, &LabelBox::clicked, this, [this] { suite(true); });
+}
+
+void EppResultScreen::keyPressEvent(QKeyEvent* event) {
+    if (EppModule::estSuite(typedCharacter(event)))
+        suite(true);
+    event->accept();
+}
+
+void EppResultScreen::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_suiteOnClick && event->button() == Qt::LeftButton)
+        suite(false);
+}
+
+ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* parent)
+    : EppResultScreen(module, true, parent) {
+    setObjectName("ORIBEL_ResEpp");
+    setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
     addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle");
 
     ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 800, 3100, 2300);
@@ -191,8 +208,6 @@ ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* paren
     place(addText(this, "Texte2", fromStation(module.texteAttention()), Qt::white, "Arial", 10, false, false,
                   Qt::AlignLeft | Qt::AlignTop),
           ControlKind::Label, 300, 3900, 9000, 1700, 10);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.suiteResultats(true); });
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
@@ -201,23 +216,14 @@ ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* paren
     fillChart(bars, {}, module.barresClassement(f), f, twips);
 }
 
-void ORIBEL_ResEpp::keyPressEvent(QKeyEvent* event) {
-    if (EppModule::estSuite(typedCharacter(event)))
-        m_module.suiteResultats(true);
-    event->accept();
-}
-
-void ORIBEL_ResEpp::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_module.suiteResultats(false);
+void ORIBEL_ResEpp::suite(bool button) {
+    m_module.suiteResultats(button);
 }
 
 Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
+    : EppResultScreen(module, true, parent) {
     setObjectName("Oribel_EtlEpp");
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle (page 2)");
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
     addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle (page 2)");
     place(addText(this, "Texte1",
                   "A titre comparatif, voici vos résultats classés cette fois par rapport\naux réponses de jeunes de "
@@ -231,8 +237,6 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* paren
     place(addText(this, "Texte2", fromStation(module.texteComparaison()), Qt::white, "Arial", 9, false, false,
                   Qt::AlignLeft | Qt::AlignTop),
           ControlKind::Label, 300, 4250, 9000, 800, 9);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.suiteComparaison(); });
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
@@ -241,26 +245,17 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* paren
     fillChart(bars, EppModule::enteteComparaison(), module.barresComparaison(f), f, twips);
 }
 
-void Oribel_EtlEpp::keyPressEvent(QKeyEvent* event) {
-    if (EppModule::estSuite(typedCharacter(event)))
-        m_module.suiteComparaison();
-    event->accept();
-}
-
-void Oribel_EtlEpp::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_module.suiteComparaison();
+void Oribel_EtlEpp::suite(bool) {
+    m_module.suiteComparaison();
 }
 
 EppDescriptions::EppDescriptions(Station& station, EppModule& module, int page, QWidget* parent)
-    : ScaledScreen(parent), m_module(module), m_page(page) {
+    : EppResultScreen(module, false, parent), m_page(page) {
     setObjectName(page == 2 ? "Oribel_ResEpp2" : "Oribel_ResEpp3");
     const QString heading = page == 2 ? "Parmi ces 6 éléments, les deux premiers vous représentent certainement assez "
                                         "bien, les autres peuvent moins bien vous correspondre."
                                       : "Voici les six autres éléments de votre personnalité professionnelle";
     setAccessibleName(heading);
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
     place(addText(this, "Titre", heading, Yellow, "Arial", 12, true), ControlKind::Label, 300, 150, 9000, 700, 12);
     const auto texts = module.descriptions(page == 2 ? 1 : 7);
     for (int i = 0; i < 6; ++i) {
@@ -279,22 +274,14 @@ EppDescriptions::EppDescriptions(Station& station, EppModule& module, int page, 
         place(printed, ControlKind::Label, 500, 6100, 6000, 300, 9.75);
         printed->setVisible(module.tousResultatsImprimes());
     }
-    LabelBox* suiteBox = addSuiteBox(this);
-    connect(suiteBox, &LabelBox::clicked, this, [this] { suite(); });
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
 }
 
-void EppDescriptions::suite() {
+void EppDescriptions::suite(bool) {
     if (m_page == 2)
         m_module.suiteDescriptions1();
     else
         m_module.finModule();
-}
-
-void EppDescriptions::keyPressEvent(QKeyEvent* event) {
-    if (EppModule::estSuite(typedCharacter(event)))
-        suite();
-    event->accept();
 }
 
 } // namespace oribel

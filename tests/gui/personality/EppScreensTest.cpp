@@ -18,35 +18,15 @@
 using namespace oribel;
 using oribel::test::readFile;
 
-class EppScreensTest : public QObject {
+class EppScreensTest : public QObject, public test::ScreenDriver {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::GuiStation> m_gui;
-
-    QWidget* front() const { return m_gui->window->current(); }
-    template <class T = QWidget> T* find(const char* name) const {
-        T* found = front()->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s on %s", name, qPrintable(front()->objectName()));
-        return found;
-    }
-    void click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    void click(const char* name) { click(find(name)); }
     QList<QPushButton*> answerButtons() const {
         QList<QPushButton*> buttons = front()->findChildren<QPushButton*>("Commande1");
         std::sort(buttons.begin(), buttons.end(),
                   [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
         return buttons;
-    }
-    void save(const QString& name) {
-        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
-        if (!out.isEmpty())
-            m_gui->window->grab().save(
-                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_gui->window->width()).arg(m_gui->window->height()));
     }
 
     // From the home screen to the choice screen as a boy in Seconde who gives no name.

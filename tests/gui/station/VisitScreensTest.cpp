@@ -11,33 +11,13 @@
 using namespace oribel;
 using oribel::test::readFile;
 
-class VisitScreensTest : public QObject {
+class VisitScreensTest : public QObject, public test::ScreenDriver {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::GuiStation> m_gui;
-
     QString path(const QString& name) const { return m_gui->path(name); }
     void writeIni(const char* mode, const char* line10 = " 2.25") { m_gui->writeIni(mode, line10); }
     void open(int width = 1920, int height = 1080) { m_gui->open(width, height); }
-
-    QWidget* front() const { return m_gui->window->current(); }
-    template <class T = QWidget> T* find(const char* name) const {
-        T* found = front()->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s on %s", name, qPrintable(front()->objectName()));
-        return found;
-    }
-    void click(const char* name) {
-        QTest::mouseClick(find(name), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    void save(const QString& name) {
-        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
-        if (!out.isEmpty())
-            m_gui->window->grab().save(
-                QString("%1/%2-%3x%4.png").arg(out, name).arg(m_gui->window->width()).arg(m_gui->window->height()));
-    }
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
