@@ -5,6 +5,8 @@
 #include "personality/EppQuestionnaire.h"
 #include "station/Passation.h"
 
+#include "support/EppAnswers.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,21 +15,9 @@
 namespace oribel {
 namespace {
 
-using Scores = std::array<int, 12>;
+using test::answersFor;
 
-// Answers as the walk leaves them: questions 1-30 from `early`, questions 31-54 of the selected groups
-// from `late`, the others marked not asked.
-EppAnswers answersFor(const std::function<int(int)>& early, const std::function<int(int)>& late) {
-    EppAnswers answers{};
-    for (int n = 1; n <= 30; ++n)
-        answers[static_cast<std::size_t>(n)] = early(n);
-    const auto selected = EppScoring::stage1(answers).selectedGroups;
-    for (int n = 31; n <= 54; ++n) {
-        const bool asked = std::find(selected.begin(), selected.end(), EppBank::group(n)) != selected.end();
-        answers[static_cast<std::size_t>(n)] = asked ? late(n) : EppBank::NotAskedMark;
-    }
-    return answers;
-}
+using Scores = std::array<int, 12>;
 
 EppAnswers allAnswers(int value) {
     return answersFor([=](int) { return value; }, [=](int) { return value; });

@@ -9,6 +9,8 @@
 
 #include "support/StationFixture.h"
 
+#include "support/EppAnswers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 namespace oribel {
 namespace {
 
+using test::answersFor;
 using test::readBytes;
 using test::writeBytes;
 
@@ -33,20 +36,6 @@ public:
     void show() override { calls.push_back("show"); }
     void hide() override { calls.push_back("hide"); }
 };
-
-// Answers as the questionnaire leaves them: questions 1-30 from `early`, questions 31-54 of the selected
-// groups from `late`, the others marked not asked.
-EppAnswers answersFor(const std::function<int(int)>& early, const std::function<int(int)>& late) {
-    EppAnswers answers{};
-    for (int n = 1; n <= 30; ++n)
-        answers[static_cast<std::size_t>(n)] = early(n);
-    const auto selected = EppScoring::stage1(answers).selectedGroups;
-    for (int n = 31; n <= 54; ++n) {
-        const bool asked = std::find(selected.begin(), selected.end(), EppBank::group(n)) != selected.end();
-        answers[static_cast<std::size_t>(n)] = asked ? late(n) : EppBank::NotAskedMark;
-    }
-    return answers;
-}
 
 // Every level among the statements; the word lists give each number of words.
 EppAnswers mixedAnswers() {
