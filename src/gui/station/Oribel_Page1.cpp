@@ -1,5 +1,6 @@
 #include "station/Oribel_Page1.h"
 
+#include "station/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
 
@@ -9,10 +10,7 @@ namespace oribel {
 
 namespace {
 
-const QColor Yellow(255, 255, 0);
 const QColor Red(255, 0, 0);
-const QColor Teal(0, 128, 128);
-const QColor DarkTeal(0, 64, 64);
 
 constexpr const char* LongTitle = "Observer, Réfléchir, s'Informer, Bâtir En Liberté";
 
@@ -35,7 +33,7 @@ HomeKey homeKey(int key) {
     }
 }
 
-QString q(const std::string& text) {
+QString fromStation(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -49,17 +47,19 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    m_affDate = addLabel("AffDate", q(station.DateAffichee), Yellow, designFont("Arial", 8.25));
+    m_affDate = addLabel("AffDate", fromStation(station.DateAffichee), Yellow, designFont("Arial", 8.25));
     place(m_affDate, ControlKind::Label, 210, 60, 1245, 420, 8.25);
 
-    m_version = addLabel("Version", q(station.VersionTexte), Yellow, designFont("Arial", 8.25), Qt::AlignHCenter);
+    m_version =
+        addLabel("Version", fromStation(station.VersionTexte), Yellow, designFont("Arial", 8.25), Qt::AlignHCenter);
     place(m_version, ControlKind::Label, 2925, 75, 3885, 315, 8.25);
 
-    auto* site = addLabel("Etiquette3", q(station.NomSite), Qt::white, designFont("Arial", 26.25), Qt::AlignHCenter);
+    auto* site =
+        addLabel("Etiquette3", fromStation(station.NomSite), Qt::white, designFont("Arial", 26.25), Qt::AlignHCenter);
     site->setWordWrap(true);
     place(site, ControlKind::Label, 300, 450, 9180, 1245, 26.25);
 
-    auto* adresse = addLabel("Adresse", q(station.AdresseSite), Qt::white,
+    auto* adresse = addLabel("Adresse", fromStation(station.AdresseSite), Qt::white,
                              designFont("Times New Roman", 18, true, true), Qt::AlignHCenter);
     place(adresse, ControlKind::Label, 0, 1875, 9705, 645, 18);
 
@@ -154,8 +154,8 @@ ClickLabel* Oribel_Page1::addLabel(const QString& name, const QString& text, con
 
 void Oribel_Page1::refresh() {
     const HomeMessageLines& lines = m_controller.messageLines();
-    m_titre4->setText(q(lines.titre4));
-    m_titre4->setAccessibleName(q(lines.titre4));
+    m_titre4->setText(fromStation(lines.titre4));
+    m_titre4->setAccessibleName(fromStation(lines.titre4));
     QFont titre4Font = m_titre4->font();
     titre4Font.setPointSizeF(lines.titre4FontSize);
     m_titre4->setFont(titre4Font);
@@ -164,10 +164,10 @@ void Oribel_Page1::refresh() {
     m_titre4->setPalette(palette);
     m_titre4->setFrameStyle(lines.titre4Reduced ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 
-    m_titre5->setText(q(lines.titre5));
-    m_titre5->setAccessibleName(q(lines.titre5));
-    m_commentcourt->setText(q(lines.commentcourt));
-    m_commentcourt->setAccessibleName(q(lines.commentcourt));
+    m_titre5->setText(fromStation(lines.titre5));
+    m_titre5->setAccessibleName(fromStation(lines.titre5));
+    m_commentcourt->setText(fromStation(lines.commentcourt));
+    m_commentcourt->setAccessibleName(fromStation(lines.commentcourt));
     QFont commentFont = m_commentcourt->font();
     commentFont.setPointSizeF(lines.commentcourtFontSize);
     m_commentcourt->setFont(commentFont);
@@ -175,18 +175,15 @@ void Oribel_Page1::refresh() {
         fitHeightToText(label);
 
     m_icoStop->setVisible(m_controller.stopVisible());
-    m_info->setText(q(m_controller.aboutText()).replace("\r\n", "\n"));
+    m_info->setText(fromStation(m_controller.aboutText()));
     m_info->setVisible(m_controller.aboutVisible());
 }
 
 void Oribel_Page1::keyPressEvent(QKeyEvent* event) {
     const bool modifier = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     m_controller.keyDown(homeKey(event->key()), modifier);
-    // With Ctrl held the typed character is a control code, which no home command uses;
-    // some platforms report the plain letter instead, so it is not forwarded at all.
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & Qt::ControlModifier))
-        m_controller.character(text.at(0).unicode());
+    if (char32_t typed = typedCharacter(event))
+        m_controller.character(typed);
     refresh();
     event->accept();
 }

@@ -25,7 +25,8 @@ QLabel* addText(ScaledScreen* screen, const QString& name, const QString& text, 
                 const QString& family, double pointSize, bool bold = false, bool italic = false,
                 Qt::Alignment alignment = Qt::AlignCenter);
 
-// The character typed with a key press, or 0 when there is none (or Ctrl is held).
+// The character typed with a key press, or 0 when there is none. With Ctrl held the character would be
+// a control code, which no screen uses; some platforms report the plain letter instead, so none is given.
 char32_t typedCharacter(const QKeyEvent* event);
 
 QString fromStation(const std::string& text);
