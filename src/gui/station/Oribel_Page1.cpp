@@ -33,10 +33,6 @@ HomeKey homeKey(int key) {
     }
 }
 
-QString fromStation(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* parent)
