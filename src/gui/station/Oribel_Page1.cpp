@@ -99,22 +99,19 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
     auto* clickHere = addLabel("Etiquette9", "Cliquez sur la case :", Yellow, designFont("Arial", 8.25, true));
     place(clickHere, ControlKind::Label, 4575, 6600, 0, 0, 8.25);
 
-    auto* departBox = new RoundedBox(DarkTeal, this);
-    departBox->setObjectName("FormeDepart");
-    place(departBox, ControlKind::Shape, 7125, 6450, 1515, 465);
-    auto* depart = addLabel("Label1", "Départ", Yellow, designFont("Arial", 18, true), Qt::AlignCenter);
-    depart->setCursor(Qt::PointingHandCursor);
+    auto* depart = new LabelBox("Départ", DarkTeal, Yellow, this);
+    depart->setObjectName("Label1");
+    depart->setFont(designFont("Arial", 18, true));
     place(depart, ControlKind::Label, 7125, 6450, 1515, 465, 18);
-    connect(depart, &ClickLabel::clicked, this, [this] { m_controller.clickDepart(); });
-    connect(departBox, &RoundedBox::clicked, this, [this] { m_controller.clickDepart(); });
+    connect(depart, &LabelBox::clicked, this, [this] { m_controller.clickDepart(); });
 
-    auto* aboutBox = new RoundedBox(Teal, this);
-    aboutBox->setObjectName("FormeApropos");
-    place(aboutBox, ControlKind::Shape, 1650, 6525, 1440, 315);
-    auto* about = addLabel("Label2", "A propos de ...", Yellow, designFont("Arial", 9.75), Qt::AlignCenter);
+    auto* about = new LabelBox("A propos de ...", Teal, Yellow, this);
+    about->setObjectName("Label2");
+    about->setFont(designFont("Arial", 9.75));
+    about->setCursor(Qt::ArrowCursor);
     about->setMouseTracking(true);
     place(about, ControlKind::Label, 1650, 6525, 1440, 315, 9.75);
-    connect(about, &ClickLabel::pointerMoved, this, [this] {
+    connect(about, &LabelBox::pointerMoved, this, [this] {
         m_controller.pointerOverAbout();
         refresh();
     });

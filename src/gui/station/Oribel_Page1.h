@@ -10,7 +10,6 @@ class QLabel;
 namespace oribel {
 
 class ClickLabel;
-class RoundedBox;
 class Station;
 class StopPicture;
 

@@ -37,27 +37,6 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-RoundedBox::RoundedBox(const QColor& color, QWidget* parent) : QWidget(parent), m_color(color) {}
-
-void RoundedBox::setColor(const QColor& color) {
-    m_color = color;
-    update();
-}
-
-void RoundedBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
-    const double radius = std::min(width(), height()) / 4.0;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-}
-
-void RoundedBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (releasedInside(this, event))
-        emit clicked();
-}
-
 PictureButton::PictureButton(const QString& accessibleName, QWidget* parent) : QWidget(parent) {
     setAccessibleName(accessibleName);
     setCursor(Qt::PointingHandCursor);

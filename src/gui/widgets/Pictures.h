@@ -1,4 +1,4 @@
-// The small controls every screen shares: clickable labels, rounded boxes and the pictures
+// The small controls every screen shares: clickable labels, text boxes and the pictures
 // (STOP sign, return arrow) that the station draws itself.
 #pragma once
 
@@ -22,24 +22,6 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-};
-
-// A filled rounded rectangle behind a label.
-class RoundedBox : public QWidget {
-    Q_OBJECT
-public:
-    RoundedBox(const QColor& color, QWidget* parent = nullptr);
-    void setColor(const QColor& color);
-
-signals:
-    void clicked();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QColor m_color;
 };
 
 // A picture drawn by the station that reports clicks, with a French accessible name.

@@ -45,8 +45,6 @@ private slots:
     void everyControlHasAnAccessibleName() {
         open(1024, 768);
         for (QWidget* child : home()->findChildren<QWidget*>()) {
-            if (child->objectName().startsWith("Forme"))
-                continue; // the rounded boxes behind "Départ" and "A propos de ..." are decoration
             if (auto* label = qobject_cast<QLabel*>(child); label && label->text().isEmpty())
                 continue; // an empty line has nothing to read
             QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
