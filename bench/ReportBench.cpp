@@ -8,9 +8,8 @@
 #include "storage/FileOps.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
-#include "widgets/Fonts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,14 +69,3 @@ static void EppReportToPdf(benchmark::State& state) {
     state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
 }
 BENCHMARK(EppReportToPdf)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

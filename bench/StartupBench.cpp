@@ -4,9 +4,8 @@
 #include "station/MainWindow.h"
 #include "station/Station.h"
 #include "support/ScriptedDialogs.h"
-#include "widgets/Fonts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,13 +55,3 @@ static void FirstStartOfTheProgram(benchmark::State& state) {
     }
 }
 BENCHMARK(FirstStartOfTheProgram)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
-    installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
