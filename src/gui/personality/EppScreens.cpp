@@ -59,8 +59,6 @@ Oribel_PreEPP::Oribel_PreEPP(Station& station, EppModule& module, QWidget* paren
     : ScaledScreen(parent), m_module(module) {
     setObjectName("Oribel_PreEPP");
     setAccessibleName(QString::fromStdString(EppModule::titrePresentation()));
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
     QLabel* title = addText(this, "Titre", fromStation(EppModule::titrePresentation()), Yellow, "Arial", 18, true);
     place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
     const auto texts = module.textesPresentation();
@@ -83,8 +81,6 @@ void Oribel_PreEPP::keyPressEvent(QKeyEvent* event) {
 oribel_Epp::oribel_Epp(Station& station, EppModule& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
     setObjectName("oribel_Epp");
     setAccessibleName("E.P.P. Exploration Personnalité Professionnelle");
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
 
     place(addText(this, "Entete", "E.P.P. Exploration Personnalité Professionnelle", Yellow, "Arial", 14.25, true,
                   false, Qt::AlignLeft | Qt::AlignVCenter),
@@ -177,8 +173,6 @@ void oribel_Epp::keyPressEvent(QKeyEvent* event) {
 
 EppResultScreen::EppResultScreen(EppModule& module, bool suiteOnClick, QWidget* parent)
     : ScaledScreen(parent), m_module(module), m_suiteOnClick(suiteOnClick) {
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
     LabelBox* suiteBox = addSuiteBox(this);
     connect(suiteBox, &LabelBox::clicked, this, [this] { suite(true); });
 }

@@ -13,8 +13,6 @@ IntroductionPage::IntroductionPage(Station& station, Navigator& navigator, int p
     : ScaledScreen(parent), m_controller(station, navigator, page) {
     setObjectName(QString("Oribel_Page%1").arg(page));
     setAccessibleName(fromStation(m_controller.titre()).trimmed());
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
 
     place(addText(this, "Titre", fromStation(m_controller.titre()), Yellow, "Arial", 14.25), ControlKind::Label, 0, 300,
           9600, 500, 14.25);

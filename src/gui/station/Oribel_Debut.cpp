@@ -23,9 +23,7 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
     : ScaledScreen(parent), m_controller(station, navigator) {
     setObjectName("Oribel_Debut");
     setAccessibleName("Identification");
-    setBackground(Teal);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
 
     place(
         addText(this, "Titre", "Cliquez sur les cases correspondantes à votre situation", Qt::white, "Arial", 12, true),

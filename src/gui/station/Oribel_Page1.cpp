@@ -39,9 +39,7 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
     : ScaledScreen(parent), m_station(station), m_controller(station, navigator) {
     setObjectName("Oribel_Page1");
     setAccessibleName("ORIBEL");
-    setBackground(Teal);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
 
     m_affDate = addLabel("AffDate", fromStation(station.DateAffichee), Yellow, designFont("Arial", 8.25));
     place(m_affDate, ControlKind::Label, 210, 60, 1245, 420, 8.25);

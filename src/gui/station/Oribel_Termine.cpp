@@ -12,8 +12,6 @@ Oribel_Termine::Oribel_Termine(Station& station, Navigator& navigator, QWidget* 
     : ScaledScreen(parent), m_controller(station, navigator) {
     setObjectName("Oribel_Termine");
     setAccessibleName("Fin de la passation");
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
 
     place(addText(this, "Titre", "Merci de répondre sincèrement", Qt::black, "Arial", 24, true), ControlKind::Label, 0,
           300, 9600, 700, 24);

@@ -29,8 +29,6 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
     : ScaledScreen(parent), m_controller(station, navigator) {
     setObjectName("Oribel_choix");
     setAccessibleName("Choix des modules");
-    setBackground(Teal);
-    setFocusPolicy(Qt::StrongFocus);
 
     place(addText(this, "Titre1", "Choix des modules", Qt::white, "Arial", 21.75), ControlKind::Label, 0, 150, 9600,
           600, 21.75);

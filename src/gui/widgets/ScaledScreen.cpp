@@ -8,7 +8,11 @@
 
 namespace oribel {
 
-ScaledScreen::ScaledScreen(QWidget* parent) : QWidget(parent) {}
+ScaledScreen::ScaledScreen(QWidget* parent) : QWidget(parent) {
+    // Every screen of the station is full screen on the same teal and takes the keyboard.
+    setBackground(QColor(0, 128, 128));
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void ScaledScreen::place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
                          double fontSize) {

@@ -1,5 +1,5 @@
 // A full-screen page whose controls are placed from their design places in twips,
-// stretched by the station's ratios (AjusterControle) and converted to pixels.
+// stretched by the station's ratios (AjusterControle) and converted to pixels. Teal, and takes the keyboard.
 #pragma once
 
 #include "station/Scaling.h"
