@@ -65,6 +65,8 @@ std::string enMajuscules(std::string_view utf8) {
             c -= 32;
         else if (c == 0xFF)
             c = 0x178;
+        else if (c == 0x153 || c == 0x161 || c == 0x17E) // œ, š, ž
+            c -= 1;
     }
     return codePointsToUtf8(text);
 }

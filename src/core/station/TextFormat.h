@@ -24,7 +24,8 @@ std::string joinLines(std::initializer_list<std::string_view> lines);
 
 std::string trimBlanks(std::string_view text);
 
-// Capitals of ASCII and Latin-1 letters ("Léa" gives "LÉA"); other characters unchanged.
+// Capitals of every letter of Windows-1252: ASCII, Latin-1 and œ, š, ž, ÿ ("Cœur" gives "CŒUR"). ß and µ,
+// which have no capital there, and other characters are unchanged.
 std::string enMajuscules(std::string_view utf8);
 
 // A whole integer (optional sign, digits, surrounding blanks); nullopt for anything else.

@@ -17,7 +17,17 @@ char32_t foldCase(char32_t c) {
         return c + 0x20;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
         return c + 0x20;
-    return c;
+    // The capitals Windows-1252 adds to Latin-1.
+    switch (c) {
+    case 0x152: // Œ
+    case 0x160: // Š
+    case 0x17D: // Ž
+        return c + 1;
+    case 0x178: // Ÿ
+        return 0xFF;
+    default:
+        return c;
+    }
 }
 
 // Folded code points; invalid bytes keep their own distinct values.

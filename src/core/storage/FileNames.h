@@ -1,5 +1,6 @@
-// Case-insensitive file names on a case-sensitive file system. Names on disk are UTF-8; letters are
-// folded for ASCII and Latin-1 (U+00C0..U+00DE except U+00D7, to U+00E0..U+00FE). Nothing here throws.
+// Case-insensitive file names on a case-sensitive file system. Names on disk are UTF-8; every letter of
+// Windows-1252 is folded: ASCII, Latin-1 (U+00C0..U+00DE except U+00D7, to U+00E0..U+00FE) and Œ, Š, Ž,
+// Ÿ (to œ, š, ž, ÿ). ß and µ have no capital there and stay as they are. Nothing here throws.
 #pragma once
 
 #include <filesystem>

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(FileNames, EqualsNoCaseFoldsAsciiAndLatin1Letters) {
+TEST(FileNames, EqualsNoCaseFoldsEveryWindows1252Letter) {
     const struct {
         std::string a;
         std::string b;
@@ -23,7 +23,12 @@ TEST(FileNames, EqualsNoCaseFoldsAsciiAndLatin1Letters) {
         {"R\u00C9SULTAT.PAR", "r\u00E9sultat.par", true},
         {"\u00C0\u00C7\u00D0\u00D6\u00D8\u00DE", "\u00E0\u00E7\u00F0\u00F6\u00F8\u00FE", true},
         {"\u00D7", "\u00F7", false}, // multiplication and division signs are not letters
-        {"\u0178", "\u00FF", false}, // outside Latin-1
+        {"C\u0152UR", "c\u0153ur", true},
+        {"\u0152\u0160\u017D\u0178", "\u0153\u0161\u017E\u00FF", true},
+        {"\u0178", "y", false},
+        {"\u00DF", "SS", false},     // no capital sharp s in Windows-1252
+        {"\u00B5", "\u039C", false}, // micro sign is not Greek mu
+        {"\u0141", "\u0142", false}, // letters outside Windows-1252 are left alone
         {"\u00C9", "e", false},
         {"abc", "abcd", false},
         {"a_b", "a-b", false},
@@ -96,6 +101,29 @@ TEST_F(FileNamesDirTest, FindsEntryWhateverTheCase) {
     EXPECT_EQ(findFileNoCase(dir(), "resultat.par"), std::nullopt);
     EXPECT_EQ(findFileNoCase(dir(), ""), std::nullopt);
     EXPECT_EQ(findFileNoCase(dir() / "missing", "r\u00E9sultat.par"), std::nullopt);
+}
+
+TEST_F(FileNamesDirTest, FindsWindows1252LettersBeyondLatin1WhateverTheCase) {
+    // A second text export of "\u00FF" is named "\u0178.TXT": it must find and replace the first file.
+    writeFile("\u00FF.txt", "x");
+    writeFile("c\u0153ur", "x");
+    writeFile("\u0160KODA", "x");
+    writeFile("\u017Eofka.txt", "x");
+
+    const struct {
+        std::string name;
+        std::string found;
+    } cases[] = {
+        {"\u0178.TXT", "\u00FF.txt"},
+        {"C\u0152UR", "c\u0153ur"},
+        {"\u0161koda", "\u0160KODA"},
+        {"\u017DOFKA.TXT", "\u017Eofka.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findFileNoCase(dir(), c.name), dir() / c.found);
+        EXPECT_TRUE(FichierExiste((dir() / c.name).string()));
+    }
 }
 
 TEST_F(FileNamesDirTest, PrefersExactSpellingThenSmallestName) {
