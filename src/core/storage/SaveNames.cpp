@@ -16,7 +16,27 @@ constexpr const char* Debut = "Ce nom ne peut pas servir de nom de fichier : ";
 constexpr std::string_view Interdits = "/\\:*?\"<>|";
 
 bool isControl(char32_t c) {
-    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+    return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+// Unicode format characters (general category Cf): invisible, and some reverse the order in which
+// the rest of the name is shown.
+bool isFormat(char32_t c) {
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range formats[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    for (const Range& range : formats)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
 }
 
 std::string refus(const std::string& pourquoi, const std::string& conseil) {
@@ -32,11 +52,16 @@ std::optional<std::string> nomPeripherique(std::string_view name) {
     std::string base(name.substr(0, name.find('.')));
     for (char& c : base)
         c = asciiUpper(c);
-    static constexpr std::array<std::string_view, 4> simples = {"CON", "PRN", "AUX", "NUL"};
+    static constexpr std::array<std::string_view, 6> simples = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (std::string_view device : simples)
         if (base == device)
             return base;
-    if (base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9')
+    if (!base.starts_with("COM") && !base.starts_with("LPT"))
+        return std::nullopt;
+    // Ports take a digit, 0 included, or a superscript one, two or three.
+    const std::string_view number = std::string_view(base).substr(3);
+    if ((number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\u00B9" || number == "\u00B2" ||
+        number == "\u00B3")
         return base;
     return std::nullopt;
 }
@@ -56,6 +81,10 @@ std::optional<std::string> motifRefusNom(std::string_view name) {
             return refus("il contient un caractère illisible.", "Retapez votre nom et prénom.");
         if (isControl(c))
             return refus("il contient un caractère invisible (tabulation, retour à la ligne…).",
+                         "Retapez votre nom et prénom avec seulement des lettres, des chiffres et des espaces.");
+        if (isFormat(c))
+            return refus("il contient un caractère de mise en forme invisible (espace sans largeur, changement du "
+                         "sens d'écriture…).",
                          "Retapez votre nom et prénom avec seulement des lettres, des chiffres et des espaces.");
         if (c < 0x80 && Interdits.find(static_cast<char>(c)) != std::string_view::npos)
             return refus("il contient le caractère « " + std::string(name.substr(start, pos - start)) + " ».",

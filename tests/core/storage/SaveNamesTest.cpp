@@ -25,6 +25,12 @@ TEST(SaveNames, AcceptsOrdinaryNamesAndTheEmptyName) {
         "a.b c",
         "#1 (bis) & co",
         "Łukasz Øster",
+        "COM\u2074", // superscript four is no port
+        "LPT\u00B90",
+        "CONIN",
+        "conout",
+        "CONIN$$",
+        "a\u00A0b", // a no-break space is visible
         std::string(120, 'x'),
     };
     for (const std::string& name : accepted)
@@ -41,21 +47,55 @@ TEST(SaveNames, RefusesNamesAFileSystemCannotHoldAndSaysWhy) {
         std::string name;
         std::string reason; // part of the first line of the message
     } cases[] = {
-        {"a/b", "il contient le caractère « / »"},   {"a\\b", "il contient le caractère « \\ »"},
-        {"x:y", "il contient le caractère « : »"},   {"star*", "il contient le caractère « * »"},
-        {"q?", "il contient le caractère « ? »"},    {"quote\"", "il contient le caractère « \" »"},
-        {"<a>", "il contient le caractère « < »"},   {"pipe|", "il contient le caractère « | »"},
-        {"tab\there", "caractère invisible"},        {"ligne\r\nsuite", "caractère invisible"},
-        {"del\x7F", "caractère invisible"},          {"c1\xC2\x85", "caractère invisible"}, // U+0085
-        {"c1\xC2\x9F", "caractère invisible"},                                              // U+009F
-        {"latin\xE9", "caractère illisible"}, // a Windows-1252 byte, not UTF-8
-        {".", "« . » désigne un dossier"},           {"..", "« .. » désigne un dossier"},
-        {".cache", "il commence par un point"},      {"nom ", "il se termine par un espace"},
-        {"nom.", "il se termine par un point"},      {"CON", "« CON » est un nom réservé"},
-        {"con.txt", "« CON » est un nom réservé"},   {"Lpt9", "« LPT9 » est un nom réservé"},
-        {"COM1.doc", "« COM1 » est un nom réservé"}, {"aux.tar.gz", "« AUX » est un nom réservé"},
-        {"Prn", "« PRN » est un nom réservé"},       {"nul", "« NUL » est un nom réservé"},
+        {"a/b", "il contient le caractère « / »"},
+        {"a\\b", "il contient le caractère « \\ »"},
+        {"x:y", "il contient le caractère « : »"},
+        {"star*", "il contient le caractère « * »"},
+        {"q?", "il contient le caractère « ? »"},
+        {"quote\"", "il contient le caractère « \" »"},
+        {"<a>", "il contient le caractère « < »"},
+        {"pipe|", "il contient le caractère « | »"},
+        {"tab\there", "caractère invisible"},
+        {"ligne\r\nsuite", "caractère invisible"},
+        {"del\x7F", "caractère invisible"},
+        {"c1\xC2\x85", "caractère invisible"}, // U+0085
+        {"c1\xC2\x9F", "caractère invisible"}, // U+009F
+        {"latin\xE9", "caractère illisible"},  // a Windows-1252 byte, not UTF-8
+        {".", "« . » désigne un dossier"},
+        {"..", "« .. » désigne un dossier"},
+        {".cache", "il commence par un point"},
+        {"nom ", "il se termine par un espace"},
+        {"nom.", "il se termine par un point"},
+        {"CON", "« CON » est un nom réservé"},
+        {"con.txt", "« CON » est un nom réservé"},
+        {"Lpt9", "« LPT9 » est un nom réservé"},
+        {"COM1.doc", "« COM1 » est un nom réservé"},
+        {"aux.tar.gz", "« AUX » est un nom réservé"},
+        {"Prn", "« PRN » est un nom réservé"},
+        {"nul", "« NUL » est un nom réservé"},
         {std::string(121, 'x'), "trop long"},
+        {"COM0", "« COM0 » est un nom réservé"},
+        {"lpt0.txt", "« LPT0 » est un nom réservé"},
+        {"COM\u00B9", "« COM\u00B9 » est un nom réservé"}, // superscript digits
+        {"com\u00B2.doc", "« COM\u00B2 » est un nom réservé"},
+        {"Com\u00B3", "« COM\u00B3 » est un nom réservé"},
+        {"LPT\u00B9", "« LPT\u00B9 » est un nom réservé"},
+        {"lpt\u00B2", "« LPT\u00B2 » est un nom réservé"},
+        {"Lpt\u00B3.txt", "« LPT\u00B3 » est un nom réservé"},
+        {"conin$", "« CONIN$ » est un nom réservé"},
+        {"CONOUT$.txt", "« CONOUT$ » est un nom réservé"},
+        {"Marie\u200BDupont", "caractère de mise en forme invisible"},    // zero-width space
+        {"\uFEFFDupont", "caractère de mise en forme invisible"},         // byte order mark
+        {"rapport\u202Etxt.exe", "caractère de mise en forme invisible"}, // right-to-left override
+        {"Dup\u00ADont", "caractère de mise en forme invisible"},         // soft hyphen
+        {"a\u200Db", "caractère de mise en forme invisible"},
+        {"a\u2066b", "caractère de mise en forme invisible"},
+        {"a\u2060b", "caractère de mise en forme invisible"},
+        {"a\u061Cb", "caractère de mise en forme invisible"},
+        {"a\u180Eb", "caractère de mise en forme invisible"},
+        {"a\uFFFAb", "caractère de mise en forme invisible"},
+        {"a\U000E0041b", "caractère de mise en forme invisible"}, // tag letter
+        {"ligne\u2028suite", "caractère invisible"},              // line separator
     };
     for (const Case& c : cases) {
         const auto message = motifRefusNom(c.name);
