@@ -4,6 +4,7 @@
 #include "station/Station.h"
 #include "station/TextFormat.h"
 #include "storage/FileNames.h"
+#include "storage/StationFiles.h"
 #include "storage/TextCodec.h"
 
 #include <array>
@@ -106,7 +107,15 @@ std::optional<std::string> motifRefusNom(std::string_view name) {
 }
 
 bool sauvegardeExiste(const Station& station, const std::string& name) {
-    return findFileNoCase(station.cheminDossier(station.DossierResultats), name).has_value();
+    if (name.empty())
+        return false;
+    // The text report of a save is NAME.txt: it must not land on another pupil's or on a station file.
+    const std::string textReport = name + ".txt";
+    for (std::string_view stationFile : StationFileNames)
+        if (equalsNoCase(name, stationFile) || equalsNoCase(textReport, stationFile))
+            return true;
+    const std::filesystem::path results = station.cheminDossier(station.DossierResultats);
+    return findFileNoCase(results, name).has_value() || findFileNoCase(results, textReport).has_value();
 }
 
 } // namespace oribel

@@ -18,7 +18,8 @@ inline constexpr std::size_t LongueurMaxNom = 120;
 // CR LF) saying why it cannot and what to type instead. An empty name is accepted: it means no save.
 std::optional<std::string> motifRefusNom(std::string_view name);
 
-// True when DossierResultats already holds an entry of that name, compared without regard to case.
+// True when the name is taken: DossierResultats holds an entry named `name` or `name` + ".txt" (its text
+// report), or one of those is the name of one of the station's own files, without regard to case.
 // Wild cards are ordinary characters here.
 bool sauvegardeExiste(const Station& station, const std::string& name);
 

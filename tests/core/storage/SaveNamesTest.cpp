@@ -149,6 +149,45 @@ TEST_F(SaveExists, MatchesAnyEntryOfTheSameNameWithoutRegardToCase) {
         EXPECT_EQ(sauvegardeExiste(*station, c.name), c.exists) << c.name;
 }
 
+TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
+    // Results elsewhere: the station's own files are refused by name, not found on disk.
+    std::filesystem::create_directories(file("resultats"));
+    writeBytes(file("resultats") / "L\u00E9a.TXT", "");
+    writeBytes(file("resultats") / "\u0153uvre.txt", "");
+    station->DossierResultats = "resultats/";
+    struct Case {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {"Autodoc", true},
+        {"AUTODOC.TXT", true},
+        {"autodoc.txt.txt", false},
+        {"kiosque", true},
+        {"METIERS", true},
+        {"oribel.ini", true},
+        {"Oribel", false},
+        {"site.INI", true},
+        {"Site", false},
+        {"woribel.sos", true},
+        {"WORIBELS.sos", true},
+        {"oribel.etl", true},
+        {"ORIBELFRANCE.ETL", true},
+        {"OribelBelgique.ETL", true},
+        {"etalon.PAR", true},
+        {"resultat.par", true},
+        {"Resultat.PA5", true},
+        {"Resultat", false},
+        {"l\u00E9a", true},
+        {"L\u00C9A.txt", true},
+        {"\u0152UVRE", true},
+        {"Martin", false},
+        {"Autodo?", false},
+        {"*", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sauvegardeExiste(*station, c.name), c.taken) << c.name;
+}
+
 TEST_F(SaveExists, LooksInTheResultsDirectory) {
     std::filesystem::create_directories(file("resultats"));
     writeBytes(file("resultats") / "Martin", "");
