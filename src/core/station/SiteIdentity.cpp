@@ -3,9 +3,6 @@
 #include "station/TextFormat.h"
 #include "storage/FileNames.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace oribel {
 
 SiteIdentity parseSiteIdentity(std::string_view text) {
@@ -43,12 +40,14 @@ SiteIdentity parseSiteIdentity(std::string_view text) {
 }
 
 SiteIdentity readSiteIdentity(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parseSiteIdentity(content.str());
+    ReadFailure failure = ReadFailure::None;
+    return readSiteIdentity(path, failure);
+}
+
+SiteIdentity readSiteIdentity(const std::filesystem::path& path, ReadFailure& failure) {
+    const FileContent content = readRegularFile(path, MaxSettingsFileSize);
+    failure = content.failure;
+    return failure == ReadFailure::None ? parseSiteIdentity(content.bytes) : SiteIdentity{};
 }
 
 } // namespace oribel

@@ -11,6 +11,8 @@
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
 
+#include <iostream>
+
 namespace oribel {
 
 namespace {
@@ -23,6 +25,19 @@ constexpr const char* InterlocuteurPsyEN = "la ou le Psychologue de l'Education 
                                            "développement et conseil en orientation scolaire et professionnelle)";
 constexpr const char* InterlocuteurGenerique = "la personne responsable de l'orientation";
 constexpr const char* InterlocuteurBelgique = "le Centre PMS ";
+
+// Start-up shows no dialog: a station file that is there but cannot be read is noted on stderr and the
+// defaults hold.
+void noteUnreadable(const std::filesystem::path& path, ReadFailure failure) {
+    if (failure == ReadFailure::None || failure == ReadFailure::Missing)
+        return;
+    const char* why = failure == ReadFailure::NotRegular ? "n'est pas un fichier ordinaire"
+                      : failure == ReadFailure::TooLarge ? "est trop volumineux"
+                                                         : "ne peut pas être lu";
+    std::cerr << "oribel : " << path.string() << " " << why
+              << " : il est ignoré, les valeurs par défaut s'appliquent.\n";
+}
+
 
 } // namespace
 
@@ -69,7 +84,10 @@ void Station::appliquerDefauts() {
 }
 
 void Station::lireSite() {
-    SiteIdentity site = readSiteIdentity(fichierStation(NomFichierSite));
+    const std::filesystem::path path = fichierStation(NomFichierSite);
+    ReadFailure failure = ReadFailure::None;
+    SiteIdentity site = readSiteIdentity(path, failure);
+    noteUnreadable(path, failure);
     NomSite = site.NomSite;
     AdresseSite = site.AdresseSite;
     ComplementSite = site.ComplementSite;
@@ -163,9 +181,13 @@ void Station::echangerNormesBelges() {
 }
 
 void Station::LireConfiguration() {
-    auto lines = readTextLines(fichierStation(NomFichierConfiguration));
-    if (!lines)
+    const std::filesystem::path path = fichierStation(NomFichierConfiguration);
+    ReadFailure failure = ReadFailure::None;
+    auto lines = readTextLines(path, MaxSettingsFileSize, failure);
+    if (!lines) {
+        noteUnreadable(path, failure);
         return;
+    }
     std::string text;
     for (const std::string& line : *lines) {
         text += line;

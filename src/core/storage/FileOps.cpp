@@ -229,6 +229,61 @@ CreateStatus createExclusive(const fs::path& path, std::string_view bytes) {
     return CreateStatus::Created;
 }
 
+FileContent readRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
+    FileContent content;
+    auto failWith = [&content](ReadFailure failure) {
+        content.failure = failure;
+        content.bytes.clear();
+        return content;
+    };
+    auto openFailure = [] { return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError; };
+    auto kindFailure = [maxBytes](const struct stat& info) {
+        if (!S_ISREG(info.st_mode))
+            return ReadFailure::NotRegular;
+        return static_cast<std::uintmax_t>(info.st_size) > maxBytes ? ReadFailure::TooLarge : ReadFailure::None;
+    };
+
+    // Looked at before opening: opening a device may act on it, opening a pipe waits for a writer.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return failWith(openFailure());
+    if (const ReadFailure failure = kindFailure(info); failure != ReadFailure::None)
+        return failWith(failure);
+
+    // The name may have been replaced since: O_NONBLOCK keeps a pipe from blocking the open, and the
+    // opened file itself is checked again.
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return failWith(openFailure());
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &info) != 0)
+        return failWith(ReadFailure::ReadError);
+    if (const ReadFailure failure = kindFailure(info); failure != ReadFailure::None)
+        return failWith(failure);
+    if (::fcntl(fd, F_SETFL, 0) != 0)
+        return failWith(ReadFailure::ReadError);
+
+    content.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failWith(ReadFailure::ReadError);
+        }
+        if (got == 0)
+            return content;
+        // A file that grows while it is read is still held to the bound.
+        if (content.bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+            return failWith(ReadFailure::TooLarge);
+        content.bytes.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
 bool renameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)

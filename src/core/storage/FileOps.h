@@ -1,9 +1,10 @@
-// Every platform call for locking, replacing, renaming and syncing files lives here, so that another
+// Every platform call for reading, locking, replacing, renaming and syncing files lives here, so that another
 // platform replaces this one pair of files. Locks are POSIX open-file-description locks on the whole file:
 // they conflict between two opens of the same file even inside one process.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -62,6 +63,25 @@ enum class CreateStatus { Created, AlreadyExists, Failed };
 // Creates a new file with bytes; never touches a file that already exists. A partly written new file
 // is removed again.
 CreateStatus createExclusive(const std::filesystem::path& path, std::string_view bytes);
+
+// Largest files the readers accept, by kind: a file beyond its bound is not one of ours.
+// Configuration, site identity, saves and last-passation files.
+inline constexpr std::uintmax_t MaxSettingsFileSize = std::uintmax_t{1} << 20;
+// Item files and norms.
+inline constexpr std::uintmax_t MaxDataFileSize = std::uintmax_t{16} << 20;
+// Statistics records.
+inline constexpr std::uintmax_t MaxRecordsFileSize = std::uintmax_t{1} << 30;
+
+enum class ReadFailure { None, Missing, NotRegular, TooLarge, ReadError };
+
+// The whole content of a regular file (or of a link to one) of at most maxBytes. A pipe, a device or a
+// directory is refused without being read, and reading stops past maxBytes even while the file grows.
+// On failure the bytes are empty and `failure` says why.
+struct FileContent {
+    ReadFailure failure = ReadFailure::None;
+    std::string bytes;
+};
+FileContent readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // Renames from to to; false (and nothing moved) when to already exists.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);

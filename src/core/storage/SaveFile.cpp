@@ -25,6 +25,17 @@ std::vector<std::string> fields(const std::string& line) {
     }
 }
 
+std::string messageSauvegardeIllisible(const std::string& name, ReadFailure failure) {
+    switch (failure) {
+    case ReadFailure::NotRegular:
+        return name + " n'est pas un fichier ordinaire : il ne peut pas être relu.";
+    case ReadFailure::TooLarge:
+        return name + " est trop volumineux pour être une sauvegarde.";
+    default:
+        return name + " ne peut pas être lu : vérifiez qu'il est accessible.";
+    }
+}
+
 } // namespace
 
 std::string messagePasUneSauvegarde(const std::string& name) {
@@ -47,9 +58,15 @@ SaveRead lireSauvegarde(Station& station, const std::string& name) {
     if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
         return read;
     const auto found = findFileNoCase(station.cheminDossier(station.DossierResultats), name);
-    const auto lines = found ? readTextLines(*found) : std::nullopt;
-    if (!lines)
+    ReadFailure failure = ReadFailure::Missing;
+    const auto lines = found ? readTextLines(*found, MaxSettingsFileSize, failure) : std::nullopt;
+    if (!lines) {
+        if (failure != ReadFailure::Missing) {
+            read.status = SaveReadStatus::Unreadable;
+            read.message = messageSauvegardeIllisible(name, failure);
+        }
         return read;
+    }
     const std::string header = lines->empty() ? std::string() : lines->front();
     if (header.substr(0, 7) != "WORIBEL") {
         read.status = SaveReadStatus::NotASave;

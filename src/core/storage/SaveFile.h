@@ -15,10 +15,16 @@ struct SavedVisitHeader {
     std::optional<std::string> date; // only in headers of 25 characters or more
 };
 
-enum class SaveReadStatus { Loaded, Missing, NotASave };
+enum class SaveReadStatus {
+    Loaded,
+    Missing,
+    NotASave,
+    Unreadable, // not a regular file, too large for a save, or a read error: see message
+};
 
 struct SaveRead {
     SaveReadStatus status = SaveReadStatus::Missing;
+    std::string message; // Unreadable: the French message naming the file
     SavedVisitHeader header;
     int sommeReponsesEPP = 0; // main series: an EPP is held when the answers add up to more than 0
 };

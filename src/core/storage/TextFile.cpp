@@ -3,10 +3,6 @@
 
 #include "storage/TextCodec.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 namespace oribel {
 
 std::vector<std::string> decodeLines(std::string_view bytes) {
@@ -26,17 +22,18 @@ std::vector<std::string> decodeLines(std::string_view bytes) {
     return lines;
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    ReadFailure failure = ReadFailure::None;
+    return readTextLines(path, maxBytes, failure);
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                                      ReadFailure& failure) {
+    const FileContent content = readRegularFile(path, maxBytes);
+    failure = content.failure;
+    if (failure != ReadFailure::None)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return decodeLines(bytes);
+    return decodeLines(content.bytes);
 }
 
 std::string encodeLinesCrLf(const std::vector<std::string>& utf8Lines) {

@@ -1,6 +1,9 @@
 #include "station/Station.h"
+#include "storage/FileOps.h"
+#include "support/BoundedChild.h"
 #include "support/StationFixture.h"
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace oribel;
@@ -197,6 +200,40 @@ TEST_F(Startup, InterlocuteurAndReducedPassation) {
         EXPECT_EQ(station->PassationReduite, c.reduced);
         EXPECT_EQ(station->Interlocuteur, c.interlocuteur);
         EXPECT_EQ(station->NomSite, "CIO de démonstration");
+    }
+}
+
+TEST_F(Startup, StationFilesThatCannotBeReadAreNotedAndDefaultsHold) {
+    // Each would block the start, read without end or fill the memory; each is named on stderr.
+    const struct {
+        std::string name;
+        std::function<void()> prepare;
+        std::string noted;
+    } cases[] = {
+        {"pipe as Site.ini", [&] { ASSERT_EQ(::mkfifo(file("site.INI").c_str(), 0644), 0); },
+         "site\\.INI n'est pas un fichier ordinaire"},
+        {"device as Site.ini", [&] { std::filesystem::create_symlink("/dev/zero", file("Site.ini")); },
+         "Site\\.ini n'est pas un fichier ordinaire"},
+        {"oversized Oribel.Ini",
+         [&] {
+             auto lines = localIniLines();
+             lines[1] = " 11 ";
+             writeBytes(file("Oribel.Ini"), crlf(lines) + std::string(MaxSettingsFileSize, ' '));
+         },
+         "Oribel\\.Ini est trop volumineux"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"Site.ini", "site.INI"})
+            std::filesystem::remove(file(name));
+        writeIni(localIniLines());
+        c.prepare();
+        expectInBoundedChild(
+            [&] {
+                station->Demarrer(FullHd);
+                return station->PoliceTaille == 9 && station->NomSite.empty() && !station->PremierLancement;
+            },
+            c.noted);
     }
 }
 

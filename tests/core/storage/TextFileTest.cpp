@@ -2,11 +2,15 @@
 #include "storage/TextFile.h"
 
 #include "storage/TextCodec.h"
+#include "support/BoundedChild.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace oribel {
 namespace {
@@ -44,6 +48,98 @@ TEST_F(TextFileTest, UnreadablePathsGiveNothing) {
     EXPECT_FALSE(readTextLines(dir() / "missing.txt").has_value());
     EXPECT_FALSE(readTextLines(dir() / "missing" / "file.txt").has_value());
     EXPECT_FALSE(readTextLines(dir()).has_value());
+}
+
+// Station files that are pipes, devices or far too large for their kind.
+class TextFileKindsTest : public TextFileTest {
+protected:
+    void SetUp() override {
+        TextFileTest::SetUp();
+        ASSERT_EQ(::mkfifo((dir() / "pipe").c_str(), 0644), 0);
+        std::filesystem::create_symlink("/dev/zero", dir() / "zero");
+        std::filesystem::create_symlink("/dev/null", dir() / "null");
+        std::filesystem::create_directory(dir() / "folder");
+        writeFile("small.txt", "a\r\nb\r\n");
+        std::filesystem::create_symlink(dir() / "small.txt", dir() / "link.txt");
+        sparseFile("data-limit", MaxDataFileSize);
+        sparseFile("data-over", MaxDataFileSize + 1);
+        sparseFile("settings-limit", MaxSettingsFileSize);
+        sparseFile("settings-over", MaxSettingsFileSize + 1);
+    }
+
+    // A file of `size` zero bytes that takes no room on disk.
+    void sparseFile(const std::string& name, std::uintmax_t size) const {
+        const int fd = ::open((dir() / name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
+        ::close(fd);
+    }
+};
+
+TEST_F(TextFileKindsTest, ReadsOnlyRegularFilesWithinTheirBound) {
+    const struct {
+        std::string name;
+        bool read;
+    } cases[] = {
+        {"pipe", false}, // would wait for a writer
+        {"zero", false}, // would read without end
+        {"null", false},      {"folder", false},   {"data-over", false},
+        {"data-limit", true}, {"small.txt", true}, {"link.txt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = dir() / c.name;
+        test::expectInBoundedChild([&] { return readTextLines(path).has_value() == c.read; });
+    }
+    EXPECT_EQ(readTextLines(dir() / "link.txt"), (Lines{"a", "b"}));
+}
+
+TEST_F(TextFileKindsTest, SaysWhyAFileWasNotRead) {
+    const struct {
+        std::string name;
+        std::uintmax_t bound;
+        ReadFailure failure;
+    } cases[] = {
+        {"pipe", MaxSettingsFileSize, ReadFailure::NotRegular},
+        {"zero", MaxRecordsFileSize, ReadFailure::NotRegular},
+        {"folder", MaxSettingsFileSize, ReadFailure::NotRegular},
+        {"missing", MaxSettingsFileSize, ReadFailure::Missing},
+        {"missing/file.txt", MaxSettingsFileSize, ReadFailure::Missing},
+        {"small.txt/file.txt", MaxSettingsFileSize, ReadFailure::Missing},
+        {"settings-over", MaxSettingsFileSize, ReadFailure::TooLarge},
+        {"data-limit", MaxSettingsFileSize, ReadFailure::TooLarge},
+        {"settings-limit", MaxSettingsFileSize, ReadFailure::None},
+        {"data-over", MaxRecordsFileSize, ReadFailure::None},
+        {"link.txt", 6, ReadFailure::None},
+        {"link.txt", 5, ReadFailure::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " / " + std::to_string(c.bound));
+        const std::filesystem::path path = dir() / c.name;
+        test::expectInBoundedChild([&] {
+            ReadFailure failure = ReadFailure::ReadError;
+            const auto lines = readTextLines(path, c.bound, failure);
+            return failure == c.failure && lines.has_value() == (c.failure == ReadFailure::None);
+        });
+    }
+}
+
+TEST_F(TextFileKindsTest, StopsReadingAtTheBoundWhateverTheSizeSaid) {
+    // Files of /proc announce a size of 0 and still hold more.
+    ReadFailure failure = ReadFailure::None;
+    EXPECT_FALSE(readTextLines("/proc/self/maps", 16, failure));
+    EXPECT_EQ(failure, ReadFailure::TooLarge);
+    EXPECT_TRUE(readTextLines("/proc/self/maps", MaxDataFileSize, failure));
+    EXPECT_EQ(failure, ReadFailure::None);
+}
+
+TEST_F(TextFileKindsTest, UnreadableFileIsAReadError) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    std::filesystem::permissions(dir() / "small.txt", std::filesystem::perms::none);
+    ReadFailure failure = ReadFailure::None;
+    EXPECT_FALSE(readTextLines(dir() / "small.txt", MaxSettingsFileSize, failure));
+    EXPECT_EQ(failure, ReadFailure::ReadError);
 }
 
 // Random bytes, lines ended at random by LF or CR LF: every byte other than the line ends survives a
