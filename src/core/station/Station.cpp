@@ -224,8 +224,11 @@ ConfigurationLines Station::lignesConfiguration() const {
 }
 
 bool Station::EcrireConfiguration() {
-    return replaceAtomically(fichierStation(NomFichierConfiguration),
-                             encodeLinesCrLf(formatConfiguration(lignesConfiguration())));
+    const std::filesystem::path path = fichierStation(NomFichierConfiguration);
+    // A file the operator made read-only stays as it is: the settings hold for this run only.
+    if (isReadOnly(path))
+        return false;
+    return replaceAtomically(path, encodeLinesCrLf(formatConfiguration(lignesConfiguration())));
 }
 
 void Station::VerifierImprimante() {

@@ -36,7 +36,8 @@ public:
     void VerifierImprimante();
 
     void LireConfiguration();
-    // Rewrites Oribel.Ini from the state; false when the file could not be replaced.
+    // Rewrites Oribel.Ini from the state; false when the file could not be replaced or is read-only
+    // (then left untouched).
     bool EcrireConfiguration();
 
     // A file of the station directory, matched without regard to case.

@@ -311,6 +311,14 @@ bool removeFile(const fs::path& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+bool isReadOnly(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return false;
+    // access() grants root every file: the mode bits say what the operator meant.
+    return (status.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 bool onSameFileSystem(const fs::path& a, const fs::path& b) {
     struct stat sa {};
     struct stat sb {};

@@ -89,6 +89,10 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 // Removes a file (not a directory).
 bool removeFile(const std::filesystem::path& path);
 
+// True when path is an existing file made read-only: no write permission bit in its mode, or no write
+// access for this process. A rename would still replace it, so writers that must respect it ask first.
+bool isReadOnly(const std::filesystem::path& path);
+
 // True when both paths can be reached and lie on the same file system (same device).
 bool onSameFileSystem(const std::filesystem::path& a, const std::filesystem::path& b);
 

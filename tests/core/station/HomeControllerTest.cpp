@@ -2,6 +2,8 @@
 #include "support/RecordingNavigator.h"
 #include "support/StationFixture.h"
 
+#include <sys/stat.h>
+
 using namespace oribel;
 using namespace oribel::test;
 
@@ -116,6 +118,31 @@ TEST_F(Home, CtrlFHidesTheStopPictureAcrossRestarts) {
     EXPECT_EQ(dialogs.asked()[1].text,
               "Le STOP est affiché sur la page\r\n\r\n La touche S dans tous les cas permet de quitter ORIBEL");
     EXPECT_EQ(iniLine(11), "-1 ");
+}
+
+TEST_F(Home, ReadOnlyConfigurationIsLeftAsItIs) {
+    using std::filesystem::perms;
+    constexpr perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+    start(localIniLines());
+    const std::filesystem::path path = file("Oribel.Ini");
+    std::filesystem::permissions(path, readOnly);
+    const auto inode = [&] {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_ino;
+    };
+    const std::string before = ini();
+    const auto inodeBefore = inode();
+
+    home->keyDown(HomeKey::F, true);
+    EXPECT_FALSE(home->stopVisible()) << "the new setting holds for the run";
+    ASSERT_EQ(dialogs.asked().size(), 1u) << "the STOP notice only, no error";
+    EXPECT_EQ(dialogs.asked()[0].title, "Gestion du STOP");
+    EXPECT_FALSE(station->EcrireConfiguration());
+
+    EXPECT_EQ(ini(), before);
+    EXPECT_EQ(inode(), inodeBefore) << "not swapped for a new file";
+    EXPECT_EQ(std::filesystem::status(path).permissions() & perms::all, readOnly);
 }
 
 TEST_F(Home, StatisticsNeedTheRecordFile) {
