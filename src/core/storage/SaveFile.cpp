@@ -97,9 +97,10 @@ SaveRead lireSauvegarde(Station& station, const std::string& name) {
         p.ReponsesEAR = line(6);
     } else {
         for (int q = 1; q <= 54; ++q) {
-            const auto value = parseInteger(line(static_cast<std::size_t>(q) + 1));
-            p.ReponsesEPP[q] = value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
-            read.sommeReponsesEPP += value.value_or(0);
+            // An empty or unreadable line is the answer 0: only the not-asked mark 99 stays out of the scores.
+            const long value = parseInteger(line(static_cast<std::size_t>(q) + 1)).value_or(0);
+            p.ReponsesEPP[q] = static_cast<int>(value);
+            read.sommeReponsesEPP += value;
         }
         p.ScoreEVP = line(56);
         p.ReponsesEAR = line(57);

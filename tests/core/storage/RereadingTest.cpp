@@ -1,5 +1,6 @@
 // Reading saves back and producing their reports, as the re-reading window and oribel-admin do.
 #include "storage/Rereading.h"
+#include "personality/EppBank.h"
 #include "personality/EppQuestionnaire.h"
 #include "storage/SaveFile.h"
 #include "storage/VisitFiles.h"
@@ -63,7 +64,7 @@ TEST_F(Rereading, ReadsBothLayouts) {
     EXPECT_FALSE(court.header.date);
     EXPECT_FALSE(p.SerieJunior);
     EXPECT_EQ(p.ReponsesEPP[1], 4);
-    EXPECT_FALSE(p.ReponsesEPP[2]);
+    EXPECT_EQ(p.ReponsesEPP[2], 0) << "an empty answer line is the answer 0";
     EXPECT_EQ(p.ReponsesEPP[3], 0);
     EXPECT_EQ(court.sommeReponsesEPP, 4);
     EXPECT_EQ(p.ScoreEVP, "");
@@ -73,6 +74,42 @@ TEST_F(Rereading, ReadsBothLayouts) {
     EXPECT_EQ(lireSauvegarde(*station, "notes").status, SaveReadStatus::NotASave);
     for (const char* name : {"absent", "../court", "sous/court", "", ".."})
         EXPECT_EQ(lireSauvegarde(*station, name).status, SaveReadStatus::Missing) << name;
+}
+
+TEST_F(Rereading, AnEmptyAnswerLineIsScoredAndReportedAsTheAnswerZero) {
+    writeEppSave("eleve", "F");
+    std::vector<std::string> lines;
+    const std::string save = readBytes(file("eleve"));
+    for (std::size_t start = 0, end; (end = save.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(save.substr(start, end - start));
+    // A statement of the first stage (it counts in the distribution) and an asked question of the second
+    // (it moves the category scores).
+    int statement = 1;
+    while (EppBank::kind(statement) != EppQuestionKind::Statement)
+        ++statement;
+    int asked = EppBank::FirstSelectedQuestion;
+    while (lines[static_cast<std::size_t>(asked)] != " 3 ")
+        ++asked;
+
+    for (const int question : {statement, asked}) {
+        struct Output {
+            std::string scoreEPP;
+            std::string report;
+        };
+        auto exportWithLine = [&](const std::string& answer) {
+            auto edited = lines;
+            edited[static_cast<std::size_t>(question)] = answer;
+            writeBytes(file("eleve"), crlf(edited));
+            const Sortie sortie = exportText("eleve");
+            EXPECT_EQ(sortie.status, SortieStatus::Produite);
+            return Output{station->passation.ScoreEPP, readBytes(file("ELEVE.txt"))};
+        };
+        const Output zero = exportWithLine(" 0 ");
+        const Output empty = exportWithLine("");
+        EXPECT_EQ(station->passation.ReponsesEPP[static_cast<std::size_t>(question)], 0) << question;
+        EXPECT_EQ(empty.scoreEPP, zero.scoreEPP) << question;
+        EXPECT_EQ(empty.report, zero.report) << question;
+    }
 }
 
 TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
