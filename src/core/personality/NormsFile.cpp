@@ -166,10 +166,10 @@ std::optional<std::string> NormsFile::valuesKey(std::string_view sexe, std::stri
 }
 
 NormsLookup<EppNorms> NormsFile::readEpp(const std::filesystem::path& file, std::string_view key) {
-    const auto lines = readTextLines(file);
-    if (!lines)
+    const auto text = readTextLinesWithEnd(file);
+    if (!text)
         return failed<EppNorms>(NormsStatus::NoFile);
-    FieldReader reader(*lines);
+    FieldReader reader(text->lines);
     for (;;) {
         const auto field = reader.next();
         if (!field)
@@ -196,6 +196,9 @@ NormsLookup<EppNorms> NormsFile::readEpp(const std::filesystem::path& file, std:
             limit = *value;
         }
     }
+    // A file cut inside its last limit still shows a number there, but not the line end.
+    if (!text->lastLineEnded && reader.fieldLine() + 1 == text->lines.size())
+        return failed<EppNorms>(NormsStatus::BlockCutShort);
     return {NormsStatus::Loaded, std::move(norms)};
 }
 

@@ -68,7 +68,7 @@ public:
 
     // The EPP block of `key` (letter case ignored) in a norms file: the key line, one line skipped, then
     // twelve category lines of a label and four limits each (an empty limit reads as 0). A category line
-    // with fewer than four limits cuts the block short.
+    // with fewer than four limits, or without its line end at the end of the file, cuts the block short.
     static NormsLookup<EppNorms> readEpp(const std::filesystem::path& file, std::string_view key);
     // The values block whose key line contains `key` (letter case ignored); its eight figures stand on
     // the next line.

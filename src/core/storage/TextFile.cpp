@@ -36,6 +36,13 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
     return decodeLines(content.bytes);
 }
 
+std::optional<TextLines> readTextLinesWithEnd(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    const FileContent content = readRegularFile(path, maxBytes);
+    if (content.failure != ReadFailure::None)
+        return std::nullopt;
+    return TextLines{decodeLines(content.bytes), content.bytes.empty() || content.bytes.back() == '\n'};
+}
+
 std::string encodeLinesCrLf(const std::vector<std::string>& utf8Lines) {
     std::string out;
     for (const auto& line : utf8Lines) {

@@ -25,6 +25,15 @@ std::optional<std::vector<std::string>> readTextLines(const std::filesystem::pat
 std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes,
                                                       ReadFailure& failure);
 
+// The lines of a file as readTextLines reads them, and whether the last one has its line end: a file
+// cut inside its last line has not. An empty file counts as ended.
+struct TextLines {
+    std::vector<std::string> lines;
+    bool lastLineEnded = true;
+};
+std::optional<TextLines> readTextLinesWithEnd(const std::filesystem::path& path,
+                                              std::uintmax_t maxBytes = MaxDataFileSize);
+
 // The Windows-1252 bytes of the lines, each followed by CR LF.
 std::string encodeLinesCrLf(const std::vector<std::string>& utf8Lines);
 

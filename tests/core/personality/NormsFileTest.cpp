@@ -172,6 +172,39 @@ TEST_F(NormsFileTest, DamagedFilesGiveNoBlock) {
     }
 }
 
+TEST_F(NormsFileTest, FileCutInsideItsLastLimitIsABlockCutShort) {
+    std::vector<std::string> block = eppBlock("GAR43", " 10 garçons");
+    block.pop_back(); // the file ends with the line of category 12
+    const std::string whole = etl(block);
+    ASSERT_EQ(whole.substr(whole.size() - 11), "     21.5\r\n");
+    const auto cut = [&](std::size_t dropped) { return whole.substr(0, whole.size() - dropped); };
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        NormsStatus status;
+    } cases[] = {
+        {"whole file", whole, NormsStatus::Loaded},
+        {"LF line end", cut(2) + "\n", NormsStatus::Loaded},
+        {"cut before the line end", cut(2), NormsStatus::BlockCutShort},
+        {"cut after the point", cut(3), NormsStatus::BlockCutShort},
+        {"cut inside the number", cut(4), NormsStatus::BlockCutShort},
+        {"cut after the comma", cut(11), NormsStatus::BlockCutShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("ORIBEL.ETL", c.bytes);
+        const auto lookup = NormsFile::loadEpp(dir(), "G", "3ème");
+        EXPECT_EQ(lookup.status, c.status);
+        if (c.status == NormsStatus::Loaded) {
+            ASSERT_TRUE(lookup.norms);
+            EXPECT_EQ(lookup.norms->limits[11], (NormLimits{12.5, 15.5, 18.5, 21.5}));
+        } else {
+            EXPECT_FALSE(lookup.norms);
+        }
+    }
+}
+
 TEST_F(NormsFileTest, NoFileOrNoPopulationMeansNoComparison) {
     EXPECT_EQ(NormsFile::loadEpp(dir(), "G", "3ème").status, NormsStatus::NoFile);
     EXPECT_EQ(NormsFile::loadValues(dir(), "G", "3ème").status, NormsStatus::NoFile);
