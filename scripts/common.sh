@@ -20,6 +20,28 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# ensure_locale NAME: generates a locale such as fr_FR.UTF-8 unless `locale -a` already lists it.
+ensure_locale() {
+    local name="$1"
+    local wanted available
+    wanted=$(tr 'A-Z' 'a-z' <<<"$name" | tr -d '-')
+    available=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-')
+    grep -qx -F "$wanted" <<<"$available" && return 0
+    ensure_packages locales
+    echo "Génération de la locale $name"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    local line="$name ${name##*.}"
+    if grep -qx -F "# $line" /etc/locale.gen; then
+        $sudo sed -i "s/^# $line\$/$line/" /etc/locale.gen
+    elif ! grep -qx -F "$line" /etc/locale.gen; then
+        echo "$line" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+    $sudo locale-gen
+}
+
 # build_project BUILD_DIR [TARGET...]
 build_project() {
     local dir="$1"

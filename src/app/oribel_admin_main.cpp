@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -134,6 +135,8 @@ int main(int argc, char* argv[]) {
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QApplication>(argc, argv);
+        // Qt takes the locale of the environment; numbers in files keep the point.
+        std::setlocale(LC_NUMERIC, "C");
         oribel::installFontSubstitutions();
         printer = std::make_unique<oribel::QtPrinterService>();
     } else {

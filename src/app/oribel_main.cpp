@@ -9,8 +9,12 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Qt takes the locale of the environment; numbers in files keep the point.
+    std::setlocale(LC_NUMERIC, "C");
     oribel::installFontSubstitutions();
 
     oribel::SystemClock clock;

@@ -6,16 +6,12 @@
 #include "station/TextFormat.h"
 #include "storage/VisitFiles.h"
 
-#include <cstdio>
-
 namespace oribel {
 
 namespace {
 
 std::string twoDigits(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d", value);
-    return buffer;
+    return zeroPadded(value, 2);
 }
 
 // The label followed by blanks up to column `column` (1-based), as a tab stop does.

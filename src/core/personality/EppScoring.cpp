@@ -2,9 +2,9 @@
 #include "personality/EppScoring.h"
 
 #include "station/Passation.h"
+#include "station/TextFormat.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace oribel {
 namespace {
@@ -97,11 +97,8 @@ EppResults EppScoring::scorePassation(Passation& passation, const std::optional<
 
 std::string EppScoring::formatScoreEPP(const std::array<int, EppBank::CategoryCount>& scores) {
     std::string line;
-    for (int score : scores) {
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%02d ", score);
-        line += digits;
-    }
+    for (int score : scores)
+        line += zeroPadded(score, 2) + " ";
     return line;
 }
 

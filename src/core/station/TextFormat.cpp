@@ -3,8 +3,6 @@
 #include "storage/TextCodec.h"
 
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 
 namespace oribel {
 
@@ -19,20 +17,30 @@ std::string formatInteger(long value) {
     return value < 0 ? digits + " " : " " + digits + " ";
 }
 
+std::string zeroPadded(long value, int width) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::string digits(buffer, end);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (width > 0 && digits.size() < static_cast<std::size_t>(width))
+        digits.insert(sign, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
 std::string formatDecimal(float value) {
+    // to_chars writes the point whatever the locale; its general format is that of %.7g.
+    const double number = static_cast<double>(value);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-    if (std::strchr(buffer, 'e') != nullptr) {
+    std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 7).ptr);
+    if (text.find('e') != std::string::npos) {
         // Out of the range where %g keeps plain digits: write the digits, trimmed of zeros.
-        std::snprintf(buffer, sizeof buffer, "%.7f", static_cast<double>(value));
-        std::string fixed = buffer;
-        while (fixed.back() == '0')
-            fixed.pop_back();
-        if (fixed.back() == '.')
-            fixed.pop_back();
-        std::strncpy(buffer, fixed.c_str(), sizeof buffer - 1);
+        text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, 7).ptr);
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
     }
-    return value < 0 ? std::string(buffer) : " " + std::string(buffer);
+    return value < 0 ? text : " " + text;
 }
 
 std::string joinLines(std::initializer_list<std::string_view> lines) {

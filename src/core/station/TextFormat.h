@@ -16,7 +16,11 @@ std::string SupprimeBlancsFinaux(std::string text);
 // An integer as written to the station's files: " 9 ", "-1 ".
 std::string formatInteger(long value);
 
-// A single-precision value with at most seven significant digits and a point: " 2.969072".
+// An integer on at least `width` characters, zeros after the sign: zeroPadded(5, 2) gives "05".
+std::string zeroPadded(long value, int width);
+
+// A single-precision value with at most seven significant digits and a point, whatever the locale:
+// " 2.969072".
 std::string formatDecimal(float value);
 
 // Lines joined with CR LF.

@@ -10,8 +10,6 @@
 #include "storage/SaveNames.h"
 #include "storage/TextFile.h"
 
-#include <cstdio>
-
 namespace oribel {
 
 namespace {
@@ -28,11 +26,8 @@ std::string premiereLigne(const std::string& tag, const Passation& p, const std:
 // " 05 12 03": each counter after a blank, on at least two digits.
 std::string ligneComptes(const Passation& p) {
     std::string line;
-    for (std::size_t i = 0; i < 3; ++i) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, " %02d", p.ComptesReponses[i]);
-        line += buffer;
-    }
+    for (std::size_t i = 0; i < 3; ++i)
+        line += " " + zeroPadded(p.ComptesReponses[i], 2);
     return line;
 }
 
