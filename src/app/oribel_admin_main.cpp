@@ -90,7 +90,7 @@ int fail(const std::string& message) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+static int run(int argc, char* argv[]) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path directory = oribel::currentDirectory();
     std::vector<std::string> words;
@@ -100,9 +100,12 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (args[i] == "--station") {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size() || args[i + 1].empty())
                 return fail("--station attend un dossier.");
-            directory = std::filesystem::absolute(args[++i]);
+            std::error_code error;
+            directory = std::filesystem::absolute(args[++i], error);
+            if (error)
+                return fail("dossier de station illisible : " + args[i]);
             continue;
         }
         words.push_back(args[i]);
@@ -181,10 +184,17 @@ int main(int argc, char* argv[]) {
             ++failures; // the message is already on standard error
             break;
         case oribel::SortieStatus::EcritureEchouee:
-            std::cerr << "oribel-admin : " << name << " : impossible d'écrire " << sortie.fichierTexte.string() << "\n";
-            ++failures;
+            ++failures; // the message is already on standard error
             break;
         }
     }
     return failures == 0 ? 0 : 1;
+}
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        return fail(std::string("erreur inattendue : ") + error.what());
+    }
 }

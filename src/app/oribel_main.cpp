@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
     oribel::SystemClock clock;
     oribel::QtDialogs dialogs;
-    oribel::QtPrinterService printer;
+    oribel::QtPrinterService printer(clock);
     oribel::Station station(oribel::currentDirectory(), clock, dialogs, printer);
 
     oribel::MainWindow window(station);

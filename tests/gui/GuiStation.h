@@ -30,7 +30,7 @@ inline std::string readFile(const QString& path) {
 
 class GuiStation {
 public:
-    GuiStation() : clock(Date{2026, 12, 15}) {
+    GuiStation() : clock(Date{2026, 12, 15}), printer(clock) {
         writeFile(path("Site.ini"), "NomSite=CIO de démonstration des Tilleuls\nAdresseSite=12 allée des Tilleuls\n"
                                     "ComplementSite=99000 Villedemo\nImprimante=PDF\n");
         writeIni(" 4 ");

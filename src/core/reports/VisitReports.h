@@ -6,8 +6,9 @@ namespace oribel {
 class Station;
 
 // Appends the text report of every module taken, in the order EPP, EVP, EAR, EPP5, ELA, EAR5, to
-// DossierResultats + NomPrenom + ".txt". Each report is written on its own: one that fails does not
-// stop the others. Returns the number of reports that could not be written.
+// DossierResultats + NomPrenom + ".txt", a file that must not exist yet. Each report is written on its
+// own: one that fails does not stop the others. A failure is told to the pupil in one message. Returns
+// the number of reports that could not be written.
 int EditionTexteVisite(Station& station);
 
 } // namespace oribel

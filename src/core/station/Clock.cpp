@@ -12,6 +12,20 @@ Date SystemClock::today() const {
     return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+TimeOfDay SystemClock::timeOfDay() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::string formatStamp(const Date& date, const TimeOfDay& time) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d_%02d-%02d-%02d", date.year, date.month, date.day, time.hour,
+                  time.minute, time.second);
+    return buffer;
+}
+
 std::string formatDate(const Date& date, bool fourDigitYear) {
     char buffer[32];
     if (fourDigitYear)

@@ -60,6 +60,30 @@ std::string EndController::askSaveName(const std::string& prompt) {
     }
 }
 
+std::string EndController::chooseSaveName(const std::string& prompt) {
+    Passation& p = m_station.passation;
+    Dialogs& dialogs = m_station.dialogs();
+    for (;;) {
+        const std::string name = askSaveName(prompt);
+        if (name.empty()) {
+            if (dialogs.message("Etes vous certain de ne pas vouloir sauvegarder votre travail?",
+                                "Sauvegarde de votre travail", MessageIcon::Question,
+                                MessageButtons::YesNo) == DialogAnswer::Yes)
+                return name;
+            continue;
+        }
+        if (!sauvegardeExiste(m_station, name))
+            return name;
+        warnNameTaken();
+        p.NomPrenom.clear();
+    }
+}
+
+void EndController::warnNameTaken() {
+    m_station.dialogs().message("Il n'y a déja une sauvegarde sous ce nom.", "Ecriture de vos résultats impossible",
+                                MessageIcon::Warning, MessageButtons::Ok);
+}
+
 void EndController::clickSuite() {
     Passation& p = m_station.passation;
     Dialogs& dialogs = m_station.dialogs();
@@ -70,26 +94,17 @@ void EndController::clickSuite() {
     }
     const std::string prompt = savePrompt();
     p.FichierSauvegarde = p.NomPrenom;
-    while (p.FichierSauvegarde.empty()) {
-        p.FichierSauvegarde = askSaveName(prompt);
-        if (p.FichierSauvegarde.empty()) {
-            if (dialogs.message("Etes vous certain de ne pas vouloir sauvegarder votre travail?",
-                                "Sauvegarde de votre travail", MessageIcon::Question,
-                                MessageButtons::YesNo) == DialogAnswer::Yes)
-                break;
-            continue;
-        }
-        if (sauvegardeExiste(m_station, p.FichierSauvegarde)) {
-            dialogs.message("Il n'y a déja une sauvegarde sous ce nom.", "Ecriture de vos résultats impossible",
-                            MessageIcon::Warning, MessageButtons::Ok);
-            p.NomPrenom.clear();
-            p.FichierSauvegarde.clear();
-        }
-    }
+    if (p.FichierSauvegarde.empty())
+        p.FichierSauvegarde = chooseSaveName(prompt);
     p.NomPrenom = p.FichierSauvegarde;
     p.ChargeeDepuisSauvegarde = false;
     p.EnRelecture = false;
-    EcrireResultat(m_station);
+    EcrireResultat(m_station, [&] {
+        warnNameTaken();
+        p.NomPrenom.clear();
+        return chooseSaveName(prompt);
+    });
+    p.NomPrenom = p.FichierSauvegarde;
     EcrireDernierePassation(m_station);
     p.NonImprime = false;
     if (!p.NomPrenom.empty() && p.EditionTexte)

@@ -30,6 +30,9 @@ public:
 
 private:
     std::string askSaveName(const std::string& prompt);
+    // Asks until the name is free, or empty and confirmed as no save.
+    std::string chooseSaveName(const std::string& prompt);
+    void warnNameTaken();
 
     Station& m_station;
     Navigator& m_navigator;

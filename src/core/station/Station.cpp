@@ -38,7 +38,6 @@ void noteUnreadable(const std::filesystem::path& path, ReadFailure failure) {
               << " : il est ignoré, les valeurs par défaut s'appliquent.\n";
 }
 
-
 } // namespace
 
 std::string withFinalSeparator(std::string directory) {
@@ -137,6 +136,10 @@ void Station::Demarrer(ScreenSize screen) {
 
     DossierResultats = withFinalSeparator(DossierResultats);
     DossierCommun = withFinalSeparator(DossierCommun);
+    // What writers killed mid-write left behind.
+    removeStaleTemporaries(m_directory);
+    removeStaleTemporaries(cheminDossier(DossierResultats));
+    removeStaleTemporaries(cheminDossier(DossierCommun));
 
     EditionComplete = true;
     passation.ModeImpression = 0;

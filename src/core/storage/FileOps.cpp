@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -20,6 +22,9 @@ namespace {
 constexpr std::chrono::milliseconds kRetryInterval{20};
 constexpr mode_t kFileMode = 0644;
 
+// Set by tests to behave as on a file system without locks.
+std::atomic<bool> g_simulateNoLocks{false};
+
 int openRetrying(const char* path, int flags, mode_t mode) {
     int fd;
     do {
@@ -36,6 +41,10 @@ void closeKeepingErrno(int fd) {
 
 // Whole-file open-file-description lock of the given type, without waiting.
 int setLock(int fd, short type) {
+    if (g_simulateNoLocks && type != F_UNLCK) {
+        errno = ENOLCK;
+        return -1;
+    }
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -86,6 +95,76 @@ void syncDirectory(const fs::path& dir) {
     ::close(fd);
 }
 
+// Errors by which a file system says it has no locks at all (some network mounts).
+bool locksUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == EINVAL;
+}
+
+void noteUnlockedWrites(const fs::path& path) {
+    static std::atomic<bool> noted{false};
+    if (!noted.exchange(true))
+        std::fprintf(stderr,
+                     "oribel : le dossier %s ne permet pas de verrouiller les fichiers ; "
+                     "les fichiers y sont écrits sans verrou.\n",
+                     directoryOf(path).c_str());
+}
+
+constexpr std::string_view TemporaryMark = ".oribel-tmp.";
+
+std::string hostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "poste";
+    std::string host(name);
+    for (char& c : host)
+        if (c == '/' || c == '.')
+            c = '_';
+    return host;
+}
+
+// Creates and opens a new temporary file beside path: "." + name + ".oribel-tmp." + host + "." + pid + "." + n.
+// The host and process in the name let a later start-up tell its own stale temporaries.
+int createTemporary(const fs::path& path, fs::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    const std::string base = "." + path.filename().string() + std::string(TemporaryMark) + hostName() + "." +
+                             std::to_string(::getpid()) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = directoryOf(path) / (base + std::to_string(counter++));
+        const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A synced temporary file beside path holding bytes; false (and nothing left behind) on failure.
+bool writeTemporary(const fs::path& path, std::string_view bytes, fs::path& temporary, mode_t mode) {
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0)
+        return false;
+    if (mode != 0)
+        ::fchmod(fd, mode);
+    const bool written = writeAll(fd, bytes) && syncRetrying(fd);
+    const bool closed = ::close(fd) == 0;
+    if (written && closed)
+        return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+// Gives a complete temporary its final name, never replacing an existing file. EEXIST when taken.
+bool linkExclusive(const fs::path& temporary, const fs::path& path) {
+    if (::link(temporary.c_str(), path.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    // No hard links on this file system (FAT, some shares).
+    return renameNoReplace(temporary, path);
+}
+
 WriteStatus statusOf(FileLock::Failure failure) {
     return failure == FileLock::Failure::Timeout ? WriteStatus::Locked : WriteStatus::Failed;
 }
@@ -107,6 +186,12 @@ std::optional<FileLock> FileLock::acquire(const fs::path& path, int openFlags, s
     const short type = (openFlags & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (setLock(fd, type) != 0) {
+        if (locksUnsupported(errno)) {
+            // Losing every visit would be worse than writing unlocked on such a share.
+            noteUnlockedWrites(path);
+            failure = Failure::None;
+            return FileLock(fd, false);
+        }
         if (errno != EACCES && errno != EAGAIN) {
             failure = Failure::Lock;
             closeKeepingErrno(fd);
@@ -120,10 +205,10 @@ std::optional<FileLock> FileLock::acquire(const fs::path& path, int openFlags, s
         std::this_thread::sleep_for(kRetryInterval);
     }
     failure = Failure::None;
-    return FileLock(fd);
+    return FileLock(fd, true);
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : m_fd(other.m_fd) {
+FileLock::FileLock(FileLock&& other) noexcept : m_fd(other.m_fd), m_locked(other.m_locked) {
     other.m_fd = -1;
 }
 
@@ -131,6 +216,7 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
     if (this != &other) {
         release();
         m_fd = other.m_fd;
+        m_locked = other.m_locked;
         other.m_fd = -1;
     }
     return *this;
@@ -143,25 +229,39 @@ FileLock::~FileLock() {
 void FileLock::release() noexcept {
     if (m_fd < 0)
         return;
-    setLock(m_fd, F_UNLCK);
+    if (m_locked)
+        setLock(m_fd, F_UNLCK);
     ::close(m_fd);
     m_fd = -1;
 }
 
 WriteStatus appendLocked(const fs::path& path, std::string_view bytes, std::chrono::milliseconds timeout) {
-    FileLock::Failure failure = FileLock::Failure::None;
-    const auto lock = FileLock::acquire(path, O_RDWR | O_CREAT, timeout, failure);
-    if (!lock)
-        return statusOf(failure);
-    const off_t end = ::lseek(lock->fd(), 0, SEEK_END);
-    if (end < 0)
-        return WriteStatus::Failed;
-    if (!writeAll(lock->fd(), bytes)) {
-        // Do not leave half a record behind.
-        [[maybe_unused]] const int rc = ::ftruncate(lock->fd(), end);
-        return WriteStatus::Failed;
+    for (;;) {
+        FileLock::Failure failure = FileLock::Failure::None;
+        const auto lock = FileLock::acquire(path, O_RDWR, timeout, failure);
+        if (!lock) {
+            if (failure != FileLock::Failure::Open || errno != ENOENT)
+                return statusOf(failure);
+            // A new file appears with its first record in it, never empty.
+            switch (createExclusive(path, bytes)) {
+            case CreateStatus::Created:
+                return WriteStatus::Ok;
+            case CreateStatus::AlreadyExists:
+                continue; // created by another writer in the meantime: append to it
+            case CreateStatus::Failed:
+                return WriteStatus::Failed;
+            }
+        }
+        const off_t end = ::lseek(lock->fd(), 0, SEEK_END);
+        if (end < 0)
+            return WriteStatus::Failed;
+        if (!writeAll(lock->fd(), bytes)) {
+            // Do not leave half a record behind.
+            [[maybe_unused]] const int rc = ::ftruncate(lock->fd(), end);
+            return WriteStatus::Failed;
+        }
+        return syncRetrying(lock->fd()) ? WriteStatus::Ok : WriteStatus::Failed;
     }
-    return syncRetrying(lock->fd()) ? WriteStatus::Ok : WriteStatus::Failed;
 }
 
 WriteStatus writeLocked(const fs::path& path, std::string_view bytes, std::chrono::milliseconds timeout) {
@@ -178,53 +278,30 @@ WriteStatus writeLocked(const fs::path& path, std::string_view bytes, std::chron
 }
 
 bool replaceAtomically(const fs::path& path, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path dir = directoryOf(path);
-    const std::string base = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-";
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-        temporary = dir / (base + std::to_string(counter++) + "-" + std::to_string(tick % 1000000));
-        fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
     // Keep the permissions of the file being replaced.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-
-    const bool written = writeAll(fd, bytes) && syncRetrying(fd);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0;
+    fs::path temporary;
+    if (!writeTemporary(path, bytes, temporary, mode))
+        return false;
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    syncDirectory(dir);
+    syncDirectory(directoryOf(path));
     return true;
 }
 
 CreateStatus createExclusive(const fs::path& path, std::string_view bytes) {
-    FileLock::Failure failure = FileLock::Failure::None;
-    auto lock = FileLock::acquire(path, O_WRONLY | O_CREAT | O_EXCL, std::chrono::seconds(10), failure);
-    if (!lock) {
-        if (failure == FileLock::Failure::Open && errno == EEXIST)
-            return CreateStatus::AlreadyExists;
-        // The file is ours if the open succeeded; do not leave it empty.
-        if (failure != FileLock::Failure::Open)
-            ::unlink(path.c_str());
+    // The content is complete before the name appears: a killed process leaves no empty file.
+    fs::path temporary;
+    if (!writeTemporary(path, bytes, temporary, 0))
         return CreateStatus::Failed;
+    if (!linkExclusive(temporary, path)) {
+        const bool taken = errno == EEXIST;
+        ::unlink(temporary.c_str());
+        return taken ? CreateStatus::AlreadyExists : CreateStatus::Failed;
     }
-    if (!writeAll(lock->fd(), bytes) || !syncRetrying(lock->fd())) {
-        ::unlink(path.c_str());
-        return CreateStatus::Failed;
-    }
-    lock.reset();
     syncDirectory(directoryOf(path));
     return CreateStatus::Created;
 }
@@ -236,7 +313,9 @@ FileContent readRegularFile(const fs::path& path, std::uintmax_t maxBytes) {
         content.bytes.clear();
         return content;
     };
-    auto openFailure = [] { return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError; };
+    auto openFailure = [] {
+        return errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError;
+    };
     auto kindFailure = [maxBytes](const struct stat& info) {
         if (!S_ISREG(info.st_mode))
             return ReadFailure::NotRegular;
@@ -302,9 +381,58 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
         return false;
     // No hard links either (FAT, some shares): check then rename, which leaves a tiny window.
     struct stat target {};
-    if (::lstat(to.c_str(), &target) == 0 || errno != ENOENT)
+    if (::lstat(to.c_str(), &target) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT)
         return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) {
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec)
+        return 0;
+    const std::string ownHost = hostName();
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string name = it->path().filename().string();
+        const std::size_t mark = name.rfind(TemporaryMark);
+        if (name.empty() || name.front() != '.' || mark == std::string::npos)
+            continue;
+        // host.pid.n after the mark; the host has no dots.
+        const std::string tail = name.substr(mark + TemporaryMark.size());
+        const std::size_t dot1 = tail.find('.');
+        const std::size_t dot2 = dot1 == std::string::npos ? dot1 : tail.find('.', dot1 + 1);
+        if (dot2 == std::string::npos)
+            continue;
+        const std::string host = tail.substr(0, dot1);
+        const std::string pidText = tail.substr(dot1 + 1, dot2 - dot1 - 1);
+        long pid = 0;
+        const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+        if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0)
+            continue;
+        bool stale = false;
+        if (host == ownHost) {
+            stale = pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        } else {
+            // Another station's process cannot be asked: only a temporary left for long is surely dead.
+            const auto written = fs::last_write_time(it->path(), ec);
+            stale = !ec && now - written > ageOfOthers;
+        }
+        if (stale && it->is_regular_file(ec) && ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+void simulateFileSystemWithoutLocks(bool simulate) {
+    g_simulateNoLocks = simulate;
 }
 
 bool removeFile(const fs::path& path) {

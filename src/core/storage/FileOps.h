@@ -17,7 +17,8 @@ class FileLock {
 public:
     // Opens path with openFlags (plus O_CLOEXEC; mode 0644 when creating) and locks the whole file:
     // a write lock, or a read lock when the file is opened O_RDONLY. A held lock is retried every 20 ms
-    // until timeout. nullopt when the file cannot be opened or locked in time.
+    // until timeout. nullopt when the file cannot be opened or locked in time. On a file system without
+    // locks (ENOLCK, EOPNOTSUPP) the file is given open and unlocked rather than not at all.
     static std::optional<FileLock> acquire(const std::filesystem::path& path, int openFlags,
                                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
@@ -35,17 +36,21 @@ public:
 
     // The locked descriptor; all reads and writes of the file go through it.
     int fd() const { return m_fd; }
+    // False on a file system that has no locks: the file is open but not locked (noted once on stderr).
+    bool locked() const { return m_locked; }
 
 private:
-    explicit FileLock(int fd) : m_fd(fd) {}
+    FileLock(int fd, bool locked) : m_fd(fd), m_locked(locked) {}
     void release() noexcept;
 
     int m_fd = -1;
+    bool m_locked = false;
 };
 
 enum class WriteStatus { Ok, Locked, Failed };
 
-// Appends bytes at the end of the file (created if missing) under the lock, in one write, then fsync.
+// Appends bytes at the end of the file under the lock, in one write, then fsync. A missing file is
+// created with the bytes already in it (as createExclusive), so a failure never leaves an empty file.
 // Locked when the lock could not be had within timeout; on a failed write the file is cut back.
 WriteStatus appendLocked(const std::filesystem::path& path, std::string_view bytes,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
@@ -56,12 +61,14 @@ WriteStatus writeLocked(const std::filesystem::path& path, std::string_view byte
 
 // Writes a temporary file beside path, syncs it and renames it over path: path holds either its old
 // content or the new one, never a mix. On failure the temporary is removed and path is untouched.
+// Temporaries are named "." + name + ".oribel-tmp." + host + "." + pid + "." + n.
 bool replaceAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 enum class CreateStatus { Created, AlreadyExists, Failed };
 
-// Creates a new file with bytes; never touches a file that already exists. A partly written new file
-// is removed again.
+// Creates a new file with bytes; never touches a file that already exists. The bytes are written and
+// synced in a temporary file first, which is then linked to the name exclusively: the name never
+// shows an empty or partial file, even to another station or after a crash.
 CreateStatus createExclusive(const std::filesystem::path& path, std::string_view bytes);
 
 // Largest files the readers accept, by kind: a file beyond its bound is not one of ours.
@@ -85,6 +92,13 @@ FileContent readRegularFile(const std::filesystem::path& path, std::uintmax_t ma
 
 // Renames from to to; false (and nothing moved) when to already exists.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes the temporaries that writers of this program left in dir when they were killed: those of this
+// host whose process is gone, and those of other hosts older than ageOfOthers. Gives how many went.
+int removeStaleTemporaries(const std::filesystem::path& dir, std::chrono::hours ageOfOthers = std::chrono::hours(24));
+
+// Tests only: behave as a file system whose lock calls fail with ENOLCK.
+void simulateFileSystemWithoutLocks(bool simulate);
 
 // Removes a file (not a directory).
 bool removeFile(const std::filesystem::path& path);

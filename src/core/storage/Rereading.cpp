@@ -18,20 +18,21 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
     Passation& p = station.passation;
     const std::filesystem::path directory = station.cheminDossier(station.DossierResultats);
     Sortie sortie;
-    if (p.EditionTexte)
-        if (auto earlier = findFileNoCase(directory, name + ".TXT"))
-            removeFile(*earlier);
-
     p.ChargeeDepuisSauvegarde = true;
     p.NomPrenom = name;
     const SaveRead read = lireSauvegarde(station, name);
     if (read.status == SaveReadStatus::Missing)
         return sortie;
-    if (read.status == SaveReadStatus::NotASave) {
-        station.dialogs().message(messagePasUneSauvegarde(name), "ORIBEL", MessageIcon::Warning, MessageButtons::Ok);
+    if (read.status == SaveReadStatus::NotASave || read.status == SaveReadStatus::Unreadable) {
+        const std::string text = read.status == SaveReadStatus::NotASave ? messagePasUneSauvegarde(name) : read.message;
+        station.dialogs().message(text, "ORIBEL", MessageIcon::Warning, MessageButtons::Ok);
         sortie.status = SortieStatus::PasUneSauvegarde;
         return sortie;
     }
+    // Only a save may replace its text file: NAME.txt of anything else is left alone.
+    if (p.EditionTexte)
+        if (auto earlier = findFileNoCase(directory, name + ".TXT"))
+            removeFile(*earlier);
     p.NomPrenom = enMajuscules(name);
     station.DatePassation = read.header.date.value_or(formatDate(station.clock().today(), false));
 
@@ -53,6 +54,14 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
     sortie.status = written ? SortieStatus::Produite : SortieStatus::EcritureEchouee;
     if (p.EditionTexte)
         sortie.fichierTexte = textReportPath(directory, p.NomPrenom);
+    if (!written) {
+        std::string text = "Impossible d'écrire le fichier " + sortie.fichierTexte.string() + ".";
+        if (supprimerApresSortie)
+            text += std::string(CrLf) + "La sauvegarde « " + name + " » est conservée.";
+        station.dialogs().message(text, "Edition en fichier texte", MessageIcon::Error, MessageButtons::Ok);
+        return sortie;
+    }
+    // A save goes only once its reports are out.
     if (supprimerApresSortie)
         if (auto save = findFileNoCase(directory, name))
             removeFile(*save);

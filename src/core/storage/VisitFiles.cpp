@@ -35,7 +35,19 @@ void signalerEchec(Station& station, const std::string& message) {
     station.dialogs().message(message, "ORIBEL", MessageIcon::Error, MessageButtons::Ok);
 }
 
-std::string messageEchecResultat() {
+// One message for the end of a visit, saying what was written and what was not.
+std::string messageEchecResultat(bool enregistrement, SauvegardeStatus sauvegarde, const std::string& nom) {
+    const bool sauvegardeEcrite = sauvegarde == SauvegardeStatus::Ecrite;
+    if (!enregistrement && sauvegardeEcrite)
+        return joinLines({"Impossible d'écrire sur le disque", "",
+                          "La fiche anonyme de statistiques de cette visite n'a pas été enregistrée.",
+                          "Votre travail est sauvegardé sous le nom « " + nom + " ».",
+                          "Il faut impérativement corriger ce problème. "});
+    if (enregistrement)
+        return joinLines({"Impossible d'écrire sur le disque", "",
+                          "Votre travail n'a pas pu être sauvegardé sous le nom « " + nom + " ».",
+                          "La fiche anonyme de statistiques de cette visite est enregistrée.",
+                          "Il faut impérativement corriger ce problème. "});
     return joinLines({"Impossible d'écrire sur le disque", "", "Aucun résultat ne sera sauvegardé",
                       "Il faut impérativement corriger ce problème. "});
 }
@@ -43,23 +55,6 @@ std::string messageEchecResultat() {
 std::string messageEchecDernierePassation() {
     return joinLines({"Impossible d'écrire sur ce disque", "", "Aucun résultat ne sera sauvegardé",
                       "Il faut impérativement corriger ce problème"});
-}
-
-bool ecrireEnregistrement(const Station& station) {
-    const Passation& p = station.passation;
-    const auto path =
-        resolveNoCase(station.cheminDossier(station.DossierCommun), p.SerieJunior ? "Resultat.pa5" : "Resultat.par");
-    return appendLocked(path, encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
-}
-
-bool ecrireSauvegardeNommee(const Station& station) {
-    const Passation& p = station.passation;
-    // A name no file can carry, or one that would stand for an existing file of another case on a
-    // case-insensitive share, is never written.
-    if (motifRefusNom(p.FichierSauvegarde) || sauvegardeExiste(station, p.FichierSauvegarde))
-        return false;
-    const auto path = station.cheminDossier(station.DossierResultats) / p.FichierSauvegarde;
-    return createExclusive(path, encodeLinesCrLf(lignesSauvegarde(p, station.DatePassation))) == CreateStatus::Created;
 }
 
 } // namespace
@@ -90,14 +85,47 @@ std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string&
     return lines;
 }
 
-void EcrireResultat(Station& station) {
+bool ecrireEnregistrement(const Station& station) {
     const Passation& p = station.passation;
+    const auto path =
+        resolveNoCase(station.cheminDossier(station.DossierCommun), p.SerieJunior ? "Resultat.pa5" : "Resultat.par");
+    return appendLocked(path, encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
+}
+
+SauvegardeStatus ecrireSauvegardeNommee(const Station& station) {
+    const Passation& p = station.passation;
+    if (p.FichierSauvegarde.empty())
+        return SauvegardeStatus::Aucune;
+    if (motifRefusNom(p.FichierSauvegarde))
+        return SauvegardeStatus::Echouee;
+    // A name that stands for an existing file in another letter case, or for its text report, is taken.
+    if (sauvegardeExiste(station, p.FichierSauvegarde))
+        return SauvegardeStatus::NomPris;
+    const auto path = station.cheminDossier(station.DossierResultats) / p.FichierSauvegarde;
+    switch (createExclusive(path, encodeLinesCrLf(lignesSauvegarde(p, station.DatePassation)))) {
+    case CreateStatus::Created:
+        return SauvegardeStatus::Ecrite;
+    case CreateStatus::AlreadyExists:
+        return SauvegardeStatus::NomPris;
+    case CreateStatus::Failed:
+        break;
+    }
+    return SauvegardeStatus::Echouee;
+}
+
+void EcrireResultat(Station& station, const std::function<std::string()>& autreNom) {
+    Passation& p = station.passation;
     if (p.ChargeeDepuisSauvegarde)
         return;
-    if (!ecrireEnregistrement(station))
-        signalerEchec(station, messageEchecResultat());
-    if (!p.FichierSauvegarde.empty() && !ecrireSauvegardeNommee(station))
-        signalerEchec(station, messageEchecResultat());
+    const bool enregistrement = ecrireEnregistrement(station);
+    SauvegardeStatus sauvegarde = ecrireSauvegardeNommee(station);
+    // Taken since it was chosen (another station, the same name twice): ask again, never overwrite.
+    while (sauvegarde == SauvegardeStatus::NomPris && autreNom) {
+        p.FichierSauvegarde = autreNom();
+        sauvegarde = ecrireSauvegardeNommee(station);
+    }
+    if (!enregistrement || sauvegarde == SauvegardeStatus::Echouee || sauvegarde == SauvegardeStatus::NomPris)
+        signalerEchec(station, messageEchecResultat(enregistrement, sauvegarde, p.FichierSauvegarde));
 }
 
 void EcrireDernierePassation(Station& station) {

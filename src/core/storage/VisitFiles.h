@@ -3,6 +3,7 @@
 // All are Windows-1252 text with CR LF line ends.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,24 @@ std::vector<std::string> lignesEnregistrement(const Passation& passation);
 // The save layout: 59 lines for the main series, 6 for the junior series.
 std::vector<std::string> lignesSauvegarde(const Passation& passation, const std::string& datePassation);
 
+enum class SauvegardeStatus {
+    Aucune, // no name given
+    Ecrite,
+    NomPris, // a file already stands for that name
+    Echouee,
+};
+
+// Appends the statistics record of the Passation to DossierCommun; false when it could not be written.
+bool ecrireEnregistrement(const Station& station);
+
+// Creates the named save FichierSauvegarde in DossierResultats; never replaces an existing file.
+SauvegardeStatus ecrireSauvegardeNommee(const Station& station);
+
 // End of visit: appends the statistics record to DossierCommun, then creates the named save in
-// DossierResultats when FichierSauvegarde is set. The two writes are independent; each failure is
-// reported to the pupil once. Nothing is written for a visit loaded from a save.
-void EcrireResultat(Station& station);
+// DossierResultats when FichierSauvegarde is set. When the name has been taken since it was chosen,
+// autreNom (if given) sets a new FichierSauvegarde, empty for none, and the save is tried again. One
+// message says what could not be written. Nothing is written for a visit loaded from a save.
+void EcrireResultat(Station& station, const std::function<std::string()>& autreNom = {});
 
 // Replaces the last-passation file of the current series in DossierResultats. Nothing is written for
 // a visit loaded from a save.

@@ -3,7 +3,6 @@
 #include "reports/PdfFileName.h"
 #include "storage/FileOps.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -32,7 +31,9 @@ std::unique_ptr<QPrinter> pdfPrinter() {
 
 } // namespace
 
-QtPrinterService::QtPrinterService() : m_font("Arial", 9) {}
+QtPrinterService::QtPrinterService() : m_clock(m_systemClock), m_font("Arial", 9) {}
+
+QtPrinterService::QtPrinterService(const Clock& clock) : m_clock(clock), m_font("Arial", 9) {}
 
 QtPrinterService::~QtPrinterService() {
     endDocument();
@@ -41,7 +42,8 @@ QtPrinterService::~QtPrinterService() {
 void QtPrinterService::selectPrinter(const std::string& imprimante, const std::string& pdfDirectory) {
     m_pdfDirectory = QString::fromStdString(pdfDirectory);
     const QString selection = QString::fromStdString(imprimante).trimmed();
-    if (m_selected && selection == m_selection)
+    // The same available printer is kept; a missing one is looked for again at every check.
+    if (m_selected && selection == m_selection && m_available)
         return;
     endDocument();
     m_selection = selection;
@@ -52,10 +54,15 @@ void QtPrinterService::selectPrinter(const std::string& imprimante, const std::s
         m_available = true;
         return;
     }
+    lookUpSystemPrinter();
+}
+
+void QtPrinterService::lookUpSystemPrinter() {
     const QPrinterInfo info =
-        selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(selection);
+        m_selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(m_selection);
     if (info.isNull()) {
-        m_printer = pdfPrinter();
+        if (!m_printer || m_available)
+            m_printer = pdfPrinter();
         m_available = false;
         return;
     }
@@ -113,7 +120,7 @@ QString QtPrinterService::reservePdfFile(const std::string& module, const std::s
     if (m_pdfDirectory.isEmpty() || !QDir().mkpath(m_pdfDirectory))
         return {};
     const QDir directory(m_pdfDirectory);
-    const std::string stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss").toStdString();
+    const std::string stamp = formatStamp(m_clock.today(), m_clock.timeOfDay());
     // Two documents of one report can begin within the same second: number the later ones.
     for (int attempt = 1; attempt < 100; ++attempt) {
         const std::string numbered = attempt == 1 ? stamp : stamp + "-" + std::to_string(attempt);
@@ -132,6 +139,8 @@ QString QtPrinterService::reservePdfFile(const std::string& module, const std::s
 
 void QtPrinterService::beginDocument(const std::string& module, const std::string& pupilName) {
     endDocument();
+    if (m_selected && !m_virtualPdf && !m_available)
+        lookUpSystemPrinter();
     if (!m_available || !m_printer)
         return;
     if (m_virtualPdf) {

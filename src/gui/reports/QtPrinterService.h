@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reports/PrinterService.h"
+#include "station/Clock.h"
 
 #include <QFont>
 #include <QString>
@@ -17,7 +18,9 @@ namespace oribel {
 
 class QtPrinterService : public PrinterService {
 public:
+    // The PDF printer names its files after the time of `clock` (the system's when none is given).
     QtPrinterService();
+    explicit QtPrinterService(const Clock& clock);
     ~QtPrinterService() override;
 
     void selectPrinter(const std::string& imprimante, const std::string& pdfDirectory) override;
@@ -45,10 +48,14 @@ public:
 
 private:
     bool printing() const;
+    // Looks the system printer up again: it may have been plugged in or removed since.
+    void lookUpSystemPrinter();
     double toDevice(double millimetres) const;
     // Reserves a new file name in the PDF directory; empty when the directory cannot be used.
     QString reservePdfFile(const std::string& module, const std::string& pupilName) const;
 
+    SystemClock m_systemClock;
+    const Clock& m_clock;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QString m_selection;

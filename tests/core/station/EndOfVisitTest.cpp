@@ -1,5 +1,6 @@
 // The end screen: satisfaction answer, save name and what the visit leaves on disk.
 #include "station/EndController.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingNavigator.h"
 #include "support/StationFixture.h"
 
@@ -179,4 +180,86 @@ TEST_F(EndOfVisit, TextFileChoiceWritesTheReportsOfTheModulesTaken) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         textFiles += entry.path().extension() == ".txt";
     EXPECT_EQ(textFiles, 1u);
+}
+
+TEST_F(EndOfVisit, NameTakenSinceIdentificationIsAskedAgainAndNothingIsOverwritten) {
+    station->passation.NomPrenom = "Martin Léa";
+    writeBytes(file("MARTIN LÉA"), "sauvegarde d'un autre poste");
+    auto screen = end();
+    screen->clickAnswer(1);
+    dialogs.answerMessage(DialogAnswer::Ok); // the name is taken
+    dialogs.answerInput("Martin Léa 2");
+    screen->clickSuite();
+    const auto& asked = dialogs.asked();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].text, "Il n'y a déja une sauvegarde sous ce nom.");
+    EXPECT_TRUE(asked[1].isInput);
+    EXPECT_EQ(readBytes(file("MARTIN LÉA")), "sauvegarde d'un autre poste");
+    EXPECT_EQ(readBytes(file("Martin Léa 2")).substr(0, 32), "WORIBEL;F;00;Seconde;09/03/26;2\r");
+    EXPECT_EQ(station->passation.NomPrenom, "Martin Léa 2");
+    // One visit, one statistics record.
+    EXPECT_EQ(readBytes(file("Resultat.par")), crlf({"ORIBEL;F;00;Seconde;2", "", " 1 2 3 4 5 6 7 8", ""}));
+    EXPECT_EQ(navigator.calls, EndCalls);
+}
+
+TEST_F(EndOfVisit, FailureMessageSaysWhatWasWrittenAndWhatWasNot) {
+    const std::string unreachable = (dir.path() / "absent").string() + "/";
+    const std::string intro = "Impossible d'écrire sur le disque\r\n\r\n";
+    const std::string closing = "\r\nIl faut impérativement corriger ce problème. ";
+    struct Case {
+        const char* what;
+        bool commonUnreachable;
+        bool resultsUnreachable;
+        std::string message;
+    } cases[] = {
+        {"record lost, save written", true, false,
+         intro + "La fiche anonyme de statistiques de cette visite n'a pas été enregistrée.\r\nVotre travail est "
+                 "sauvegardé sous le nom « Léa ».\r\nIl faut impérativement corriger ce problème. "},
+        {"record written, save lost", false, true,
+         intro +
+             "Votre travail n'a pas pu être sauvegardé sous le nom « Léa ».\r\nLa fiche anonyme de statistiques "
+             "de cette visite est enregistrée." +
+             closing},
+        {"both lost", true, true, intro + "Aucun résultat ne sera sauvegardé" + closing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file("Léa"));
+        std::filesystem::remove(file("Resultat.par"));
+        station->DossierCommun = c.commonUnreachable ? unreachable : dirText() + "/";
+        station->DossierResultats = c.resultsUnreachable ? unreachable : dirText() + "/";
+        station->passation.NomPrenom = "Léa";
+        dialogs.clear();
+        auto screen = end();
+        screen->clickAnswer(1);
+        screen->clickSuite();
+        ASSERT_GE(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, c.message);
+        EXPECT_EQ(std::filesystem::exists(file("Léa")), !c.resultsUnreachable);
+        EXPECT_EQ(std::filesystem::exists(file("Resultat.par")), !c.commonUnreachable);
+    }
+}
+
+TEST_F(EndOfVisit, TextReportThatCannotBeWrittenIsToldToThePupil) {
+    Passation& p = station->passation;
+    p.ModeImpression = 3;
+    p.NomPrenom = "Martin Léa";
+    for (int q = 1; q <= 54; ++q)
+        p.ReponsesEPP[q] = q <= 30 || q % 2 ? 3 : 99;
+    p.ScoreEPP = "remplacé par le calcul";
+    // The file system refuses files over 2 KB: the save fits, the report does not.
+    const int code = runInChildWithFileLimit(2048, [&] {
+        auto screen = end();
+        screen->clickAnswer(0);
+        screen->clickSuite();
+        const auto& asked = dialogs.asked();
+        if (asked.size() != 1)
+            return 10 + static_cast<int>(asked.size());
+        const std::string expected = "Impossible d'écrire vos comptes rendus dans le fichier " + dirText() +
+                                     "/Martin Léa.txt.\r\nVos résultats restent dans la sauvegarde « Martin Léa ».";
+        return asked[0].text == expected && asked[0].title == "Edition en fichier texte" ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::exists(file("Martin Léa")));
+    EXPECT_FALSE(std::filesystem::exists(file("Martin Léa.txt"))) << "no empty or partial report";
 }

@@ -1,10 +1,12 @@
 // Tests of locking, atomic replacement, exclusive creation and renaming.
 #include "storage/FileOps.h"
 
+#include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -22,23 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Runs body in a child process and gives its exit code (-1 if it did not exit normally).
-int runInChild(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0)
-        ::_exit(body());
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// In a child process: lets files grow to at most maxBytes, writes then fail with EFBIG.
-void limitFileSize(rlim_t maxBytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{maxBytes, maxBytes};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
+using test::limitFileSize;
+using test::runInChild;
 
 class FileOpsTest : public test::TempDirectoryTest {};
 
@@ -199,6 +186,85 @@ TEST_F(FileOpsTest, CreateExclusiveRemovesPartlyWrittenFile) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(FileOpsTest, FailedAppendToANewFileLeavesNoEmptyFile) {
+    const auto path = dir() / "Resultat.par";
+    const int code = runInChild([&] {
+        limitFileSize(20);
+        return appendLocked(path, std::string(100, 'x')) == WriteStatus::Failed ? 0 : 1;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(entries(), std::vector<std::string>{}) << "neither the file nor a temporary";
+}
+
+// A writer killed at any moment: a save name shows a whole save or nothing, and the temporaries it
+// leaves are cleared by the next start-up of the station.
+TEST_F(FileOpsTest, KilledCreatorLeavesWholeSavesOrNothing) {
+    const std::string content(256 * 1024, 's');
+    for (int round = 0; round < 20; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int n = 0;; ++n)
+                createExclusive(dir() / ("save " + std::to_string(round) + "-" + std::to_string(n)), content);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    removeStaleTemporaries(dir());
+    std::size_t saves = 0;
+    for (const auto& name : entries()) {
+        ASSERT_NE(name.front(), '.') << "temporary left: " << name;
+        EXPECT_EQ(fs::file_size(dir() / name), content.size()) << name;
+        ++saves;
+    }
+    EXPECT_GT(saves, 0u);
+}
+
+TEST_F(FileOpsTest, StaleTemporariesOfDeadWritersAreRemoved) {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string ownHost(host);
+    std::replace(ownHost.begin(), ownHost.end(), '.', '_');
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string self = std::to_string(::getpid());
+    const std::string gone = std::to_string(child);
+    writeFile(".Dupont.oribel-tmp." + ownHost + "." + gone + ".0", "dead writer");
+    writeFile(".Dupont.oribel-tmp." + ownHost + "." + self + ".3", "live writer");
+    writeFile(".Resultat.par.oribel-tmp.autreposte.12.0", "recent, other station");
+    const auto old = writeFile(".WORIBEL.SOS.oribel-tmp.autreposte.13.0", "old, other station");
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
+    writeFile(".cache", "not ours");
+    writeFile("Dupont", "a save");
+
+    EXPECT_EQ(removeStaleTemporaries(dir()), 2);
+    EXPECT_EQ(entries(), (std::vector<std::string>{".Dupont.oribel-tmp." + ownHost + "." + self + ".3",
+                                                   ".Resultat.par.oribel-tmp.autreposte.12.0", ".cache", "Dupont"}));
+}
+
+// Some network mounts have no locks at all: writing unlocked beats losing every visit.
+TEST_F(FileOpsTest, FileSystemWithoutLocksStillTakesRecordsAndSaves) {
+    struct Restore {
+        ~Restore() { simulateFileSystemWithoutLocks(false); }
+    } restore;
+    simulateFileSystemWithoutLocks(true);
+    const auto path = dir() / "Resultat.par";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(appendLocked(path, "one\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(appendLocked(path, "two\r\n"), WriteStatus::Ok);
+    EXPECT_EQ(writeLocked(dir() / "rapport.txt", "text"), WriteStatus::Ok);
+    EXPECT_EQ(createExclusive(dir() / "Dupont", "save"), CreateStatus::Created);
+    const std::string noted = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readFile(path), "one\r\ntwo\r\n");
+    EXPECT_EQ(readFile(dir() / "Dupont"), "save");
+    const auto first = noted.find("sans verrou");
+    ASSERT_NE(first, std::string::npos) << "noted on stderr";
+    EXPECT_EQ(noted.find("sans verrou", first + 1), std::string::npos) << "noted once";
 }
 
 TEST_F(FileOpsTest, RenameNoReplaceRefusesExistingTarget) {

@@ -4,8 +4,11 @@
 #include "personality/EppQuestionnaire.h"
 #include "storage/SaveFile.h"
 #include "storage/VisitFiles.h"
+#include "support/ChildProcess.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
+
+#include <sys/stat.h>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -159,4 +162,40 @@ TEST_F(Rereading, PrintingGoesToThePrinterWithTheAnswersPage) {
     EXPECT_EQ(printer.documents.size(), 2u) << "the results, then the answers page";
     EXPECT_EQ(progress.shown, progress.hidden);
     EXPECT_GE(progress.shown, 1);
+}
+
+TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
+    writeBytes(file("Autodoc.txt"), "Fichier d'activités\r\n");
+    writeBytes(file("notes"), "Liste de courses\r\n");
+    writeBytes(file("notes.txt"), "Mes notes\r\n");
+    EXPECT_EQ(exportText("Autodoc").status, SortieStatus::Absente);
+    EXPECT_EQ(exportText("notes").status, SortieStatus::PasUneSauvegarde);
+    EXPECT_EQ(readBytes(file("Autodoc.txt")), "Fichier d'activités\r\n");
+    EXPECT_EQ(readBytes(file("notes.txt")), "Mes notes\r\n");
+}
+
+TEST_F(Rereading, ASaveIsDeletedOnlyWhenItsReportsWereWritten) {
+    writeEppSave("dupont", "G");
+    // The disk is full once 2 KB are written: the report cannot be written.
+    const int code = runInChildWithFileLimit(2048, [&] {
+        const Sortie sortie = exportText("dupont", true);
+        if (sortie.status != SortieStatus::EcritureEchouee || dialogs.asked().size() != 1)
+            return 1;
+        const std::string expected = "Impossible d'écrire le fichier " + (dir.path() / "DUPONT.txt").string() +
+                                     ".\r\nLa sauvegarde « dupont » est conservée.";
+        return dialogs.asked()[0].text == expected ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(std::filesystem::exists(file("dupont")));
+    EXPECT_FALSE(std::filesystem::exists(file("DUPONT.txt"))) << "no empty text file";
+}
+
+TEST_F(Rereading, ASaveThatCannotBeReadIsToldAndItsTextFileKept) {
+    ASSERT_EQ(::mkfifo(file("tuyau").c_str(), 0644), 0);
+    writeBytes(file("TUYAU.txt"), "rapport précédent\r\n");
+    const Sortie sortie = exportText("tuyau");
+    EXPECT_EQ(sortie.status, SortieStatus::PasUneSauvegarde);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "tuyau n'est pas un fichier ordinaire : il ne peut pas être relu.");
+    EXPECT_EQ(readBytes(file("TUYAU.txt")), "rapport précédent\r\n");
 }

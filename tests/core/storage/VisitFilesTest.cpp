@@ -244,7 +244,9 @@ TEST_F(VisitFiles, UnreachableCommonDirectoryStillLeavesTheNamedSave) {
     station->passation.FichierSauvegarde = "Élodie-Zoé";
     EcrireResultat(*station);
 
-    expectOneMessage(EchecResultat);
+    expectOneMessage("Impossible d'écrire sur le disque\r\n\r\nLa fiche anonyme de statistiques de cette visite n'a "
+                     "pas été enregistrée.\r\nVotre travail est sauvegardé sous le nom « Élodie-Zoé ».\r\nIl faut "
+                     "impérativement corriger ce problème. ");
     EXPECT_EQ(readBytes(file("Élodie-Zoé")),
               crlf({"WORIBELS;G;00;Segpa;09/03/26;4", " 00 00 00", "", "", " 1 0 1 1 0 2", ""}));
 }
@@ -273,7 +275,11 @@ TEST_F(VisitFiles, NamedSaveNeverReplacesAFileNorLeavesTheDirectory) {
         fresh->passation.FichierSauvegarde = c.name;
         EcrireResultat(*fresh);
 
-        expectOneMessage(EchecResultat);
+        expectOneMessage("Impossible d'écrire sur le disque\r\n\r\nVotre travail n'a pas pu être sauvegardé sous le "
+                         "nom « " +
+                         c.name +
+                         " ».\r\nLa fiche anonyme de statistiques de cette visite est "
+                         "enregistrée.\r\nIl faut impérativement corriger ce problème. ");
         // The record was written all the same.
         EXPECT_EQ(readBytes(other.path() / "Resultat.par"),
                   crlf({"ORIBEL;F;00;Seconde;2", "", " 3 1 4 1 5 9 2 6", ""}));
@@ -291,15 +297,13 @@ TEST_F(VisitFiles, NamedSaveNeverReplacesAFileNorLeavesTheDirectory) {
     }
 }
 
-TEST_F(VisitFiles, BothWritesFailingShowTheMessageForEach) {
+TEST_F(VisitFiles, BothWritesFailingShowOneMessage) {
     writeBytes(file("Dupont"), "ancienne");
     station->DossierCommun = "/nonexistent-oribel-share/";
     station->passation = filleSecondeEvp();
     station->passation.FichierSauvegarde = "Dupont";
     EcrireResultat(*station);
-    ASSERT_EQ(dialogs.asked().size(), 2u);
-    EXPECT_EQ(dialogs.asked()[0].text, EchecResultat);
-    EXPECT_EQ(dialogs.asked()[1].text, EchecResultat);
+    expectOneMessage(EchecResultat);
     EXPECT_EQ(readBytes(file("Dupont")), "ancienne");
 }
 

@@ -25,16 +25,16 @@ private:
         QString out;
         QString err;
     };
-    Run admin(const QStringList& arguments) {
+    Run admin(const QStringList& arguments, bool inStation = true) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(environment);
-        process.start(ORIBEL_ADMIN, QStringList{"--station", m_dir->path()} + arguments);
+        process.start(ORIBEL_ADMIN, (inStation ? QStringList{"--station", m_dir->path()} : QStringList{}) + arguments);
         if (!process.waitForFinished(60000))
             qFatal("oribel-admin did not finish");
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
     }
 
     void writeEppSave(const QString& name, const char* sexe) {
@@ -67,6 +67,19 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("export-text NOM..."));
         QVERIFY(run.out.contains("print [--simplified] NOM..."));
+    }
+
+    void badStationArgumentsAreToldNotCrashedOn() {
+        const QList<QStringList> cases = {
+            {"--station", "", "export-text", "Martin"},
+            {"export-text", "Martin", "--station"},
+            {"--station", path("absent"), "export-text", "Martin"},
+        };
+        for (const QStringList& arguments : cases) {
+            const Run run = admin(arguments, false);
+            QVERIFY2(run.exitCode == 2, qPrintable(arguments.join(' ') + " : " + run.err));
+            QVERIFY2(run.err.startsWith("oribel-admin : "), qPrintable(run.err));
+        }
     }
 
     void exportTextWritesOneFilePerSaveAndReportsTheOthers() {

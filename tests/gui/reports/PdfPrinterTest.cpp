@@ -83,6 +83,22 @@ private slots:
         QCOMPARE(second.count('\f'), 1);
     }
 
+    void pdfFilesAreNamedAfterTheStationClock() {
+        QTemporaryDir results;
+        QVERIFY(results.isValid());
+        const QString impressions = results.filePath("Impressions/");
+        FixedClock clock(Date{2031, 6, 2}, TimeOfDay{9, 5, 7});
+        QtPrinterService printer(clock);
+        printer.selectPrinter("PDF", impressions.toStdString());
+        for (int document = 0; document < 2; ++document) {
+            printer.beginDocument("EPP", "Léa");
+            printer.printText(0, 0, "Ligne");
+            printer.endDocument();
+        }
+        const QStringList files = QDir(impressions).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        QCOMPARE(files, (QStringList{"2031-06-02_09-05-07-2_EPP_Léa.pdf", "2031-06-02_09-05-07_EPP_Léa.pdf"}));
+    }
+
     void progressWindowIsCentredAtTheScaledWidth() {
         Impression window(Ratios{1.5f, 1.25f});
         window.show();
