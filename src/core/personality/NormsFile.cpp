@@ -203,11 +203,11 @@ NormsLookup<EppNorms> NormsFile::readEpp(const std::filesystem::path& file, std:
 }
 
 NormsLookup<ValueNorms> NormsFile::readValues(const std::filesystem::path& file, std::string_view key) {
-    const auto lines = readTextLines(file);
-    if (!lines)
+    const auto text = readTextLinesWithEnd(file);
+    if (!text)
         return failed<ValueNorms>(NormsStatus::NoFile);
     const std::string wanted = upperAscii(key);
-    FieldReader reader(*lines);
+    FieldReader reader(text->lines);
     for (;;) {
         const auto field = reader.next();
         if (!field)
@@ -229,6 +229,9 @@ NormsLookup<ValueNorms> NormsFile::readValues(const std::filesystem::path& file,
         figure = static_cast<int>(*value);
         line = reader.fieldLine();
     }
+    // Figures on a last line without its line end may have lost digits ("37" of "370").
+    if (!text->lastLineEnded && line && *line + 1 == text->lines.size())
+        return failed<ValueNorms>(NormsStatus::BlockCutShort);
     return {NormsStatus::Loaded, std::move(norms)};
 }
 

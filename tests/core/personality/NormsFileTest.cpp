@@ -205,6 +205,34 @@ TEST_F(NormsFileTest, FileCutInsideItsLastLimitIsABlockCutShort) {
     }
 }
 
+TEST_F(NormsFileTest, FileCutInsideItsLastFigureIsABlockCutShort) {
+    const std::string whole = etl({"GAR43VALEUR, 10 garçons", " 300 , 310 , 320 , 330 , 340 , 350 , 360 , 370 "});
+    ASSERT_EQ(whole.substr(whole.size() - 7), " 370 \r\n");
+    const auto cut = [&](std::size_t dropped) { return whole.substr(0, whole.size() - dropped); };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        NormsStatus status;
+    } cases[] = {
+        {"whole file", whole, NormsStatus::Loaded},
+        {"LF line end", cut(2) + "\n", NormsStatus::Loaded},
+        {"cut before the line end", cut(2), NormsStatus::BlockCutShort},
+        {"cut inside the figure", cut(4), NormsStatus::BlockCutShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("ORIBEL.ETL", c.bytes);
+        const auto lookup = NormsFile::loadValues(dir(), "G", "3ème");
+        EXPECT_EQ(lookup.status, c.status);
+        if (c.status == NormsStatus::Loaded) {
+            ASSERT_TRUE(lookup.norms);
+            EXPECT_EQ(lookup.norms->figures[7], 370);
+        } else {
+            EXPECT_FALSE(lookup.norms);
+        }
+    }
+}
+
 TEST_F(NormsFileTest, NoFileOrNoPopulationMeansNoComparison) {
     EXPECT_EQ(NormsFile::loadEpp(dir(), "G", "3ème").status, NormsStatus::NoFile);
     EXPECT_EQ(NormsFile::loadValues(dir(), "G", "3ème").status, NormsStatus::NoFile);
