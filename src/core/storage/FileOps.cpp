@@ -153,18 +153,6 @@ bool writeTemporary(const fs::path& path, std::string_view bytes, fs::path& temp
     return false;
 }
 
-// Gives a complete temporary its final name, never replacing an existing file. EEXIST when taken.
-bool linkExclusive(const fs::path& temporary, const fs::path& path) {
-    if (::link(temporary.c_str(), path.c_str()) == 0) {
-        ::unlink(temporary.c_str());
-        return true;
-    }
-    if (errno == EEXIST)
-        return false;
-    // No hard links on this file system (FAT, some shares).
-    return renameNoReplace(temporary, path);
-}
-
 WriteStatus statusOf(FileLock::Failure failure) {
     return failure == FileLock::Failure::Timeout ? WriteStatus::Locked : WriteStatus::Failed;
 }
@@ -297,7 +285,8 @@ CreateStatus createExclusive(const fs::path& path, std::string_view bytes) {
     fs::path temporary;
     if (!writeTemporary(path, bytes, temporary, 0))
         return CreateStatus::Failed;
-    if (!linkExclusive(temporary, path)) {
+    // Never replaces: EEXIST when the name is taken.
+    if (!renameNoReplace(temporary, path)) {
         const bool taken = errno == EEXIST;
         ::unlink(temporary.c_str());
         return taken ? CreateStatus::AlreadyExists : CreateStatus::Failed;

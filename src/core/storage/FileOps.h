@@ -67,7 +67,7 @@ bool replaceAtomically(const std::filesystem::path& path, std::string_view bytes
 enum class CreateStatus { Created, AlreadyExists, Failed };
 
 // Creates a new file with bytes; never touches a file that already exists. The bytes are written and
-// synced in a temporary file first, which is then linked to the name exclusively: the name never
+// synced in a temporary file first, which then takes the name without replacing anything: the name never
 // shows an empty or partial file, even to another station or after a crash.
 CreateStatus createExclusive(const std::filesystem::path& path, std::string_view bytes);
 
@@ -90,7 +90,7 @@ struct FileContent {
 };
 FileContent readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
-// Renames from to to; false (and nothing moved) when to already exists.
+// Renames from to to; false (and nothing moved, errno EEXIST) when to already exists.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes the temporaries that writers of this program left in dir when they were killed: those of this
