@@ -1,7 +1,8 @@
 // The EPP report of one save: written as a text file, and printed to the PDF printer.
-#include "personality/EppModule.h"
+#include "Modules.h"
+#include "personality/EppSession.h"
 #include "personality/EppQuestionnaire.h"
-#include "reports/EppReport.h"
+#include "personality/EppReport.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/Station.h"
@@ -34,7 +35,7 @@ struct BenchStation {
     BenchStation() {
         std::ofstream(dir.filePath("Site.ini").toStdString()) << "NomSite=CIO de démonstration\nImprimante=PDF\n";
         QFile::copy(QString(ORIBEL_SOURCE_DATA) + "/OribelFrance.etl", dir.filePath("ORIBEL.ETL"));
-        station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer);
+        station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
         station->Demarrer(ScreenSize{});
         Passation& p = station->passation;
         p.Sexe = "F";

@@ -1,4 +1,5 @@
 // Start-up of the station: Demarrer, then building and showing the home screen, offscreen.
+#include "Modules.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/MainWindow.h"
@@ -23,8 +24,8 @@ static void StartupAndHomeScreen(benchmark::State& state) {
     FixedClock clock(Date{2026, 12, 15});
     test::ScriptedDialogs dialogs;
     QtPrinterService printer;
-    Station station(dir.path().toStdString(), clock, dialogs, printer);
-    MainWindow window(station);
+    Station station(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
+    MainWindow window(station, ecransModules());
     window.resize(1920, 1080);
     window.show();
     window.loadHome(); // first start writes Oribel.Ini; the loop measures ordinary returns to the home screen
@@ -44,9 +45,9 @@ static void FirstStartOfTheProgram(benchmark::State& state) {
         FixedClock clock(Date{2026, 12, 15});
         test::ScriptedDialogs dialogs;
         QtPrinterService printer;
-        Station station(dir.path().toStdString(), clock, dialogs, printer);
+        Station station(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
         state.ResumeTiming();
-        MainWindow window(station);
+        MainWindow window(station, ecransModules());
         window.resize(1920, 1080);
         window.show();
         window.loadHome();

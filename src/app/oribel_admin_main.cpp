@@ -1,5 +1,6 @@
 // oribel-admin: the operator's command-line tool over a station directory. It produces the reports
 // of saved visits as text files or on the station's printer, as the re-reading window does.
+#include "Modules.h"
 #include "reports/PrinterReport.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
@@ -7,7 +8,7 @@
 #include "station/Station.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
-#include "storage/Rereading.h"
+#include "station/Rereading.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -149,7 +150,7 @@ static int run(int argc, char* argv[]) {
     oribel::SystemClock clock;
     ConsoleDialogs dialogs;
     NoProgress progress;
-    oribel::Station station(directory, clock, dialogs, *printer);
+    oribel::Station station(directory, clock, dialogs, *printer, oribel::modulesStation());
     station.ImprimanteSignalee = true; // a missing printer is reported below, for printing only
     station.Demarrer(oribel::ScreenSize{});
     if (printing && !printer->available()) {

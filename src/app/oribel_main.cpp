@@ -1,4 +1,5 @@
 // The station: one full-screen window over the station directory (the current directory).
+#include "Modules.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/MainWindow.h"
@@ -20,9 +21,9 @@ int main(int argc, char* argv[]) {
     oribel::SystemClock clock;
     oribel::QtDialogs dialogs;
     oribel::QtPrinterService printer(clock);
-    oribel::Station station(oribel::currentDirectory(), clock, dialogs, printer);
+    oribel::Station station(oribel::currentDirectory(), clock, dialogs, printer, oribel::modulesStation());
 
-    oribel::MainWindow window(station);
+    oribel::MainWindow window(station, oribel::ecransModules());
     dialogs.setParent(&window);
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.fillScreen();

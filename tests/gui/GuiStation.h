@@ -1,6 +1,7 @@
 // A station in a temporary directory with the real window, offscreen: what the screen tests share.
 #pragma once
 
+#include "Modules.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/MainWindow.h"
@@ -34,7 +35,7 @@ public:
         writeFile(path("Site.ini"), "NomSite=CIO de démonstration des Tilleuls\nAdresseSite=12 allée des Tilleuls\n"
                                     "ComplementSite=99000 Villedemo\nImprimante=PDF\n");
         writeIni(" 4 ");
-        station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer);
+        station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
     }
     ~GuiStation() { window.reset(); }
 
@@ -49,7 +50,7 @@ public:
 
     // A new window of this size on the home screen.
     MainWindow& open(int width = 1920, int height = 1080) {
-        window = std::make_unique<MainWindow>(*station);
+        window = std::make_unique<MainWindow>(*station, ecransModules());
         window->setQuitHandler([this] { ++quits; });
         window->resize(width, height);
         window->QWidget::show();

@@ -2,7 +2,7 @@
 // its position, font, document and page, so tests can check a report's layout.
 #pragma once
 
-#include "reports/PrinterService.h"
+#include "station/PrinterService.h"
 #include "storage/TextCodec.h"
 
 #include <string>

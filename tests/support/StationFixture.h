@@ -1,6 +1,7 @@
 // A station over a temporary directory, with a fixed clock, scripted dialogs and a fake printer.
 #pragma once
 
+#include "Modules.h"
 #include "station/Clock.h"
 #include "station/Station.h"
 #include "support/FakePrinter.h"
@@ -43,7 +44,7 @@ inline std::string crlf(const std::vector<std::string>& lines) {
 class StationFixture : public ::testing::Test {
 protected:
     StationFixture() : clock(Date{2026, 3, 9}) {
-        station = std::make_unique<Station>(dir.path(), clock, dialogs, printer);
+        station = std::make_unique<Station>(dir.path(), clock, dialogs, printer, modulesStation());
     }
 
     std::filesystem::path file(const std::string& name) const { return dir.path() / name; }

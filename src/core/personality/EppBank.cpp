@@ -1,7 +1,7 @@
 // The EPP item bank as program data. The texts are the pupil-facing French texts, kept letter for letter.
 #include "personality/EppBank.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
 

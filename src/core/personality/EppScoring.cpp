@@ -2,7 +2,7 @@
 #include "personality/EppScoring.h"
 
 #include "station/Passation.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
 

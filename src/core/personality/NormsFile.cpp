@@ -2,8 +2,8 @@
 // blanks dropped. Blocks are found by their key field; everything between blocks is skipped.
 #include "personality/NormsFile.h"
 
-#include "activities/ConversionDos.h"
-#include "station/TextFormat.h"
+#include "storage/ConversionDos.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"

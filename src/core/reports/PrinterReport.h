@@ -4,20 +4,13 @@
 #pragma once
 
 #include "reports/PrinterReportSink.h"
+#include "station/PrintProgress.h"
 
 #include <functional>
 
 namespace oribel {
 
 class ReportSink;
-
-// The progress window "Impression", shown without blocking while a report prints.
-class PrintProgress {
-public:
-    virtual ~PrintProgress() = default;
-    virtual void show() = 0;
-    virtual void hide() = 0;
-};
 
 void printReport(PrinterService& printer, PrintProgress& progress, const PrinterReportSettings& settings,
                  const std::function<void(ReportSink&)>& body);

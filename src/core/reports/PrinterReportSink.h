@@ -4,7 +4,7 @@
 // their first text is printed, so a report that prints nothing leaves no empty document.
 #pragma once
 
-#include "reports/PrinterService.h"
+#include "station/PrinterService.h"
 #include "reports/ReportSink.h"
 
 #include <string>

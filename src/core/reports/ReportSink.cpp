@@ -1,7 +1,7 @@
 // The print statement of the line model: items, tabs and zones over the sink's positions.
 #include "reports/ReportSink.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>

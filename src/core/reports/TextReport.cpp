@@ -4,31 +4,23 @@
 #include "reports/TextReportSink.h"
 #include "station/Station.h"
 #include "storage/FileNames.h"
+#include "storage/SaveNames.h"
 
 namespace oribel {
 
-namespace {
-
-constexpr const char* Extension = ".txt";
-
-// The name must stay a single entry of the results directory.
-bool isPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
-}
-
-} // namespace
 
 std::filesystem::path textReportPath(const std::filesystem::path& directory, const std::string& nomPrenom) {
-    return resolveNoCase(directory, nomPrenom + Extension);
+    return resolveNoCase(directory, nomPrenom + ".txt");
 }
 
 WriteStatus writeTextReport(const std::filesystem::path& directory, const std::string& nomPrenom,
                             const TextReport& report, std::chrono::milliseconds lockTimeout) {
-    if (!isPlainFileName(nomPrenom))
+    // The name must stay a single entry of the results directory.
+    const auto nom = NomSauvegarde::existant(nomPrenom);
+    if (!nom)
         return WriteStatus::Failed;
-    const auto existing = findFileNoCase(directory, nomPrenom + Extension);
-    const std::filesystem::path path = existing ? *existing : directory / (nomPrenom + Extension);
+    const auto existing = findFileNoCase(directory, nom->fichierTexte());
+    const std::filesystem::path path = existing ? *existing : directory / nom->fichierTexte();
 
     TextReportSink sink;
     if ((!existing || report.headingAlways) && report.fileHeading)

@@ -1,7 +1,7 @@
 // Text channel: lines composed in memory, one character per column.
 #include "reports/TextReportSink.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/TextCodec.h"
 
 #include <cmath>

@@ -1,8 +1,9 @@
 #include "station/ChoiceController.h"
 
 #include "station/Dialogs.h"
+#include "station/ModuleRegistry.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
 
@@ -60,7 +61,7 @@ void ChoiceController::applyRecommendation() {
 }
 
 std::string ChoiceController::siteText() const {
-    return m_station.NomSite + CrLf + m_station.AdresseSite;
+    return m_station.site.NomSite + CrLf + m_station.site.AdresseSite;
 }
 
 const std::array<std::string, 4>& ChoiceController::printChoices() {
@@ -107,26 +108,16 @@ void ChoiceController::choosePrint(int index) {
     }
 }
 
-Ecran ChoiceController::moduleScreen(int box) const {
-    switch (box) {
-    case 0:
-        return m_station.passation.SerieJunior ? Ecran::PreEPP5 : Ecran::PreEPP;
-    case 1:
-        return Ecran::PreEVP;
-    case 2:
-        return Ecran::PreEAR;
-    case 3:
-        return Ecran::PreELA;
-    default:
-        return Ecran::PreEAR5;
-    }
+std::string_view ChoiceController::moduleScreen(int box) const {
+    const Module* module = m_station.modules().parBoite(box, m_station.passation.SerieJunior);
+    return module ? module->ecranPresentation() : std::string_view();
 }
 
 void ChoiceController::clickModule(int box) {
     if (box < 0 || box >= ModuleCount || !m_boxes[box].enabled || m_panelVisible)
         return;
-    const Ecran ecran = moduleScreen(box);
-    if (!m_navigator.available(ecran)) {
+    const std::string_view ecran = moduleScreen(box);
+    if (ecran.empty() || !m_navigator.available(ecran)) {
         m_station.dialogs().message("Ce module n'est pas encore disponible sur cette station.", "ORIBEL",
                                     MessageIcon::Information, MessageButtons::Ok);
         return;

@@ -43,8 +43,9 @@ public:
     // Called when a module's result screen is left: disables its box.
     void moduleFinished(int box);
 
-    // The screen a module box opens, for this pupil.
-    Ecran moduleScreen(int box) const;
+    // The presentation screen a module box opens for this pupil; empty when no module of the station
+    // answers to the box.
+    std::string_view moduleScreen(int box) const;
 
 private:
     void applyRecommendation();

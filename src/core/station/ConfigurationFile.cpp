@@ -1,6 +1,6 @@
 #include "station/ConfigurationFile.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
 

@@ -1,11 +1,11 @@
 #include "station/EndController.h"
 
-#include "reports/VisitReports.h"
+#include "station/VisitReports.h"
 #include "station/Dialogs.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/SaveNames.h"
-#include "storage/VisitFiles.h"
+#include "station/VisitFiles.h"
 
 namespace oribel {
 
@@ -53,10 +53,10 @@ std::string EndController::askSaveName(const std::string& prompt) {
     Dialogs& dialogs = m_station.dialogs();
     for (;;) {
         std::string name = dialogs.input(prompt, "Sauvegarde de votre travail", "").value_or("");
-        std::optional<std::string> refusal = name.empty() ? std::nullopt : motifRefusNom(name);
-        if (!refusal)
+        std::string refusal;
+        if (name.empty() || NomSauvegarde::saisi(name, &refusal))
             return name;
-        dialogs.message(*refusal, "Nom refusé", MessageIcon::Warning, MessageButtons::Ok);
+        dialogs.message(refusal, "Nom refusé", MessageIcon::Warning, MessageButtons::Ok);
     }
 }
 
@@ -72,7 +72,7 @@ std::string EndController::chooseSaveName(const std::string& prompt) {
                 return name;
             continue;
         }
-        if (!sauvegardeExiste(m_station, name))
+        if (!NomSauvegarde::saisi(name)->estPris(m_station.cheminDossier(m_station.DossierResultats)))
             return name;
         warnNameTaken();
         p.NomPrenom.clear();

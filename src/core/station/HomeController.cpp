@@ -2,7 +2,7 @@
 
 #include "station/Dialogs.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 
 namespace oribel {
@@ -200,7 +200,7 @@ std::string HomeController::firstStartHelpText() {
 std::string HomeController::aboutText() const {
     return joinLines({"", "ORIBEL, station d'aide à l'orientation en libre accès",
                       "Conçue pour les centres d'orientation et les CDI", " " + m_station.VersionTexte,
-                      " " + m_station.NomSite, " " + m_station.AdresseSite, " " + m_station.ComplementSite});
+                      " " + m_station.site.NomSite, " " + m_station.site.AdresseSite, " " + m_station.site.ComplementSite});
 }
 
 } // namespace oribel

@@ -2,7 +2,7 @@
 
 #include "station/Dialogs.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/SaveNames.h"
 
 namespace oribel {
@@ -91,10 +91,10 @@ std::optional<std::string> IdentificationController::askName(const std::string& 
         std::optional<std::string> answer = dialogs.input(prompt, title, "");
         if (!answer || answer->empty())
             return answer;
-        std::optional<std::string> refusal = motifRefusNom(*answer);
-        if (!refusal)
+        std::string refusal;
+        if (NomSauvegarde::saisi(*answer, &refusal))
             return answer;
-        dialogs.message(*refusal, "Nom refusé", MessageIcon::Warning, MessageButtons::Ok);
+        dialogs.message(refusal, "Nom refusé", MessageIcon::Warning, MessageButtons::Ok);
     }
 }
 
@@ -117,7 +117,8 @@ void IdentificationController::clickSuite() {
     if (personalise == DialogAnswer::Yes)
         p.NomPrenom =
             askName("Donnez votre nom et prénom et cliquez sur <OK>", "Sauvegarde de votre travail").value_or("");
-    while (!p.NomPrenom.empty() && sauvegardeExiste(m_station, p.NomPrenom)) {
+    const std::filesystem::path resultats = m_station.cheminDossier(m_station.DossierResultats);
+    while (!p.NomPrenom.empty() && NomSauvegarde::saisi(p.NomPrenom)->estPris(resultats)) {
         dialogs.message("Cette identité existe déja.", "Donnez un auyte nom", MessageIcon::Warning, MessageButtons::Ok);
         p.NomPrenom = askName(question, "Donnez votre nom et prénom").value_or("");
     }

@@ -2,38 +2,31 @@
 // closes the screens. Tests record the calls.
 #pragma once
 
+#include <string_view>
+
 namespace oribel {
 
-enum class Ecran {
-    Accueil, // Oribel_Page1
-    Page2,
-    Page3,
-    Page4,
-    Debut,   // identification
-    Choix,   // choice of modules
-    Termine, // end of visit
-    PreEPP,
-    PreEPP5,
-    PreEVP,
-    PreEAR,
-    PreELA,
-    PreEAR5,
-    QuestionsEPP, // oribel_Epp
-    ResEpp,       // ORIBEL_ResEpp
-    EtlEpp,       // Oribel_EtlEpp
-    ResEpp2,      // Oribel_ResEpp2
-    ResEpp3,      // Oribel_ResEpp3
-};
+// Screens are known by their names. The station's own screens are listed here; each module adds the
+// names of its screens to this namespace in its own header.
+namespace Ecran {
+inline constexpr std::string_view Accueil = "Oribel_Page1";
+inline constexpr std::string_view Page2 = "Oribel_Page2";
+inline constexpr std::string_view Page3 = "Oribel_Page3";
+inline constexpr std::string_view Page4 = "Oribel_Page4";
+inline constexpr std::string_view Debut = "Oribel_Debut"; // identification
+inline constexpr std::string_view Choix = "Oribel_choix"; // choice of modules
+inline constexpr std::string_view Termine = "Oribel_Termine"; // end of visit
+} // namespace Ecran
 
 class Navigator {
 public:
     virtual ~Navigator() = default;
 
     // Loads the screen if needed and brings it to the front.
-    virtual void show(Ecran ecran) = 0;
-    virtual void close(Ecran ecran) = 0;
-    // Whether the screen exists in this build of the station (modules arrive one by one).
-    virtual bool available(Ecran ecran) const = 0;
+    virtual void show(std::string_view ecran) = 0;
+    virtual void close(std::string_view ecran) = 0;
+    // Whether the screen exists in this build of the station.
+    virtual bool available(std::string_view ecran) const = 0;
     // Closes the home screen and loads it again, which runs the start-up sequence.
     virtual void reloadHome() = 0;
     virtual void quit() = 0;

@@ -1,6 +1,6 @@
 #include "station/SiteIdentity.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 
 namespace oribel {

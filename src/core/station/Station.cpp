@@ -1,11 +1,10 @@
 #include "station/Station.h"
 
-#include "reports/PrinterService.h"
+#include "station/PrinterService.h"
 #include "station/Clock.h"
 #include "station/ConfigurationFile.h"
 #include "station/Dialogs.h"
-#include "station/SiteIdentity.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
 #include "storage/TextCodec.h"
@@ -48,8 +47,9 @@ std::string withFinalSeparator(std::string directory) {
     return directory;
 }
 
-Station::Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer)
-    : m_directory(std::move(directory)), m_clock(clock), m_dialogs(dialogs), m_printer(printer) {
+Station::Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer,
+                 const ModuleRegistry& modules)
+    : m_directory(std::move(directory)), m_clock(clock), m_dialogs(dialogs), m_printer(printer), m_modules(modules) {
     appliquerDefauts();
 }
 
@@ -85,14 +85,8 @@ void Station::appliquerDefauts() {
 void Station::lireSite() {
     const std::filesystem::path path = fichierStation(NomFichierSite);
     ReadFailure failure = ReadFailure::None;
-    SiteIdentity site = readSiteIdentity(path, failure);
+    site = readSiteIdentity(path, failure);
     noteUnreadable(path, failure);
-    NomSite = site.NomSite;
-    AdresseSite = site.AdresseSite;
-    ComplementSite = site.ComplementSite;
-    ResponsableGenerique = site.ResponsableGenerique;
-    Imprimante = site.Imprimante;
-    AdresseEnvoi = site.AdresseEnvoi;
 }
 
 void Station::Demarrer(ScreenSize screen) {
@@ -147,7 +141,7 @@ void Station::Demarrer(ScreenSize screen) {
     Interlocuteur = InterlocuteurPsyEN;
     if (ModePassation == 3)
         PassationReduite = true;
-    if (ResponsableGenerique)
+    if (site.ResponsableGenerique)
         Interlocuteur = InterlocuteurGenerique;
     if (EditionBelgique)
         Interlocuteur = InterlocuteurBelgique;
@@ -235,7 +229,7 @@ bool Station::EcrireConfiguration() {
 }
 
 void Station::VerifierImprimante() {
-    m_printer.selectPrinter(Imprimante, withFinalSeparator(DossierResultats) + "Impressions/");
+    m_printer.selectPrinter(site.Imprimante, withFinalSeparator(DossierResultats) + "Impressions/");
     m_printer.setFont(PrinterFont{PoliceNom, PoliceTaille, PoliceGras, PoliceItalique});
 
     std::u32string text = utf8ToCodePoints(ReferencePrinterText);

@@ -4,6 +4,7 @@
 
 #include "station/Passation.h"
 #include "station/Scaling.h"
+#include "station/SiteIdentity.h"
 
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@ namespace oribel {
 
 class Clock;
 class Dialogs;
+class ModuleRegistry;
 class PrinterService;
 struct ConfigurationLines;
 
@@ -27,7 +29,8 @@ struct ScreenSize {
 
 class Station {
 public:
-    Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer);
+    Station(std::filesystem::path directory, const Clock& clock, Dialogs& dialogs, PrinterService& printer,
+            const ModuleRegistry& modules);
 
     // Start-up: runs every time the home screen is loaded.
     void Demarrer(ScreenSize screen);
@@ -51,6 +54,7 @@ public:
     const Clock& clock() const { return m_clock; }
     Dialogs& dialogs() { return m_dialogs; }
     PrinterService& printer() { return m_printer; }
+    const ModuleRegistry& modules() const { return m_modules; }
 
     // Printer font and directories (Oribel.Ini).
     std::string PoliceNom = "Arial";
@@ -71,13 +75,7 @@ public:
     bool PremierLancement = false;
     std::string Interlocuteur;
 
-    // Site identity (Site.ini).
-    std::string NomSite;
-    std::string AdresseSite;
-    std::string ComplementSite;
-    bool ResponsableGenerique = false;
-    std::string Imprimante;
-    std::string AdresseEnvoi;
+    SiteIdentity site; // Site.ini
 
     std::string DatePassation; // "dd/mm/yy"
     bool EditionComplete = true;
@@ -98,6 +96,7 @@ private:
     const Clock& m_clock;
     Dialogs& m_dialogs;
     PrinterService& m_printer;
+    const ModuleRegistry& m_modules;
     ScreenSize m_screen;
 };
 

@@ -1,8 +1,7 @@
 // Checks on save names typed by pupils.
 #include "storage/SaveNames.h"
 
-#include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/StationFiles.h"
 #include "storage/TextCodec.h"
@@ -106,16 +105,28 @@ std::optional<std::string> motifRefusNom(std::string_view name) {
     return std::nullopt;
 }
 
-bool sauvegardeExiste(const Station& station, const std::string& name) {
-    if (name.empty())
-        return false;
+std::optional<NomSauvegarde> NomSauvegarde::saisi(std::string_view texte, std::string* refus) {
+    if (auto motif = motifRefusNom(texte)) {
+        if (refus)
+            *refus = *motif;
+        return std::nullopt;
+    }
+    return existant(texte);
+}
+
+std::optional<NomSauvegarde> NomSauvegarde::existant(std::string_view texte) {
+    if (texte.empty() || texte == "." || texte == ".." || texte.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos)
+        return std::nullopt;
+    return NomSauvegarde(texte);
+}
+
+bool NomSauvegarde::estPris(const std::filesystem::path& resultats) const {
     // The text report of a save is NAME.txt: it must not land on another pupil's or on a station file.
-    const std::string textReport = name + ".txt";
+    const std::string textReport = fichierTexte();
     for (std::string_view stationFile : StationFileNames)
-        if (equalsNoCase(name, stationFile) || equalsNoCase(textReport, stationFile))
+        if (equalsNoCase(m_texte, stationFile) || equalsNoCase(textReport, stationFile))
             return true;
-    const std::filesystem::path results = station.cheminDossier(station.DossierResultats);
-    return findFileNoCase(results, name).has_value() || findFileNoCase(results, textReport).has_value();
+    return findFileNoCase(resultats, m_texte).has_value() || findFileNoCase(resultats, textReport).has_value();
 }
 
 } // namespace oribel

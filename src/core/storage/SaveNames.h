@@ -3,13 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace oribel {
-
-class Station;
 
 // Longest save name, in UTF-8 bytes.
 inline constexpr std::size_t LongueurMaxNom = 120;
@@ -18,9 +17,26 @@ inline constexpr std::size_t LongueurMaxNom = 120;
 // CR LF) saying why it cannot and what to type instead. An empty name is accepted: it means no save.
 std::optional<std::string> motifRefusNom(std::string_view name);
 
-// True when the name is taken: DossierResultats holds an entry named `name` or `name` + ".txt" (its text
-// report), or one of those is the name of one of the station's own files, without regard to case.
-// Wild cards are ordinary characters here.
-bool sauvegardeExiste(const Station& station, const std::string& name);
+// The name of a save: one entry of the results folder, never a path.
+class NomSauvegarde {
+public:
+    // A name typed by a pupil: nullopt, with the message of motifRefusNom in `refus`, when it cannot
+    // serve as a file name, or when it is empty.
+    static std::optional<NomSauvegarde> saisi(std::string_view texte, std::string* refus = nullptr);
+    // The name of an existing save, given by the operator: any name of a single entry of a folder.
+    static std::optional<NomSauvegarde> existant(std::string_view texte);
+
+    const std::string& texte() const { return m_texte; }
+    // Its text report, NAME.txt.
+    std::string fichierTexte() const { return m_texte + ".txt"; }
+
+    // Taken when `resultats` holds an entry named NAME or NAME.txt, or when one of those is the name of
+    // one of the station's own files, without regard to case. Wild cards are ordinary characters here.
+    bool estPris(const std::filesystem::path& resultats) const;
+
+private:
+    explicit NomSauvegarde(std::string_view texte) : m_texte(texte) {}
+    std::string m_texte;
+};
 
 } // namespace oribel

@@ -1,8 +1,9 @@
 #include "personality/EppScreens.h"
 
-#include "personality/EppModule.h"
-#include "station/ScreenParts.h"
+#include "personality/EppSession.h"
+#include "station/ModuleScreens.h"
 #include "station/Station.h"
+#include "widgets/ScreenParts.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
 
@@ -55,11 +56,11 @@ QLabel* addTitle(ScaledScreen* screen, const QString& text) {
 
 } // namespace
 
-Oribel_PreEPP::Oribel_PreEPP(Station& station, EppModule& module, QWidget* parent)
+Oribel_PreEPP::Oribel_PreEPP(Station& station, EppSession& module, QWidget* parent)
     : ScaledScreen(parent), m_module(module) {
     setObjectName("Oribel_PreEPP");
-    setAccessibleName(QString::fromStdString(EppModule::titrePresentation()));
-    QLabel* title = addText(this, "Titre", fromStation(EppModule::titrePresentation()), Yellow, "Arial", 18, true);
+    setAccessibleName(QString::fromStdString(EppSession::titrePresentation()));
+    QLabel* title = addText(this, "Titre", fromStation(EppSession::titrePresentation()), Yellow, "Arial", 18, true);
     place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
     const auto texts = module.textesPresentation();
     const double tops[] = {1200, 3300, 4300};
@@ -78,7 +79,7 @@ void Oribel_PreEPP::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-oribel_Epp::oribel_Epp(Station& station, EppModule& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
+oribel_Epp::oribel_Epp(Station& station, EppSession& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
     setObjectName("oribel_Epp");
     setAccessibleName("E.P.P. Exploration Personnalité Professionnelle");
 
@@ -138,9 +139,9 @@ oribel_Epp::oribel_Epp(Station& station, EppModule& module, QWidget* parent) : S
     stop->setObjectName("IcoStop");
     place(stop, ControlKind::Image, 525, 6450, 540, 465);
     connect(stop, &StopPicture::clicked, this, [this] { m_module.abandonner(); });
-    place(addText(this, "NomSite", fromStation(station.NomSite), Qt::white, "Arial", 9.75), ControlKind::Label, 1500,
+    place(addText(this, "NomSite", fromStation(station.site.NomSite), Qt::white, "Arial", 9.75), ControlKind::Label, 1500,
           5900, 6600, 350, 9.75);
-    place(addText(this, "AdresseSite", fromStation(station.AdresseSite), Qt::white, "Arial", 9.75), ControlKind::Label,
+    place(addText(this, "AdresseSite", fromStation(station.site.AdresseSite), Qt::white, "Arial", 9.75), ControlKind::Label,
           1500, 6250, 6600, 350, 9.75);
 
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
@@ -171,14 +172,14 @@ void oribel_Epp::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-EppResultScreen::EppResultScreen(EppModule& module, bool suiteOnClick, QWidget* parent)
+EppResultScreen::EppResultScreen(EppSession& module, bool suiteOnClick, QWidget* parent)
     : ScaledScreen(parent), m_module(module), m_suiteOnClick(suiteOnClick) {
     LabelBox* suiteBox = addSuiteBox(this);
     connect(suiteBox, &LabelBox::clicked, this, [this] { suite(true); });
 }
 
 void EppResultScreen::keyPressEvent(QKeyEvent* event) {
-    if (EppModule::estSuite(typedCharacter(event)))
+    if (EppSession::estSuite(typedCharacter(event)))
         suite(true);
     event->accept();
 }
@@ -188,7 +189,7 @@ void EppResultScreen::mouseReleaseEvent(QMouseEvent* event) {
         suite(false);
 }
 
-ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* parent)
+ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppSession& module, QWidget* parent)
     : EppResultScreen(module, true, parent) {
     setObjectName("ORIBEL_ResEpp");
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
@@ -214,7 +215,7 @@ void ORIBEL_ResEpp::suite(bool button) {
     m_module.suiteResultats(button);
 }
 
-Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* parent)
+Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppSession& module, QWidget* parent)
     : EppResultScreen(module, true, parent) {
     setObjectName("Oribel_EtlEpp");
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle (page 2)");
@@ -236,14 +237,14 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppModule& module, QWidget* paren
     applyLayout(station.ratios, twips);
     const double f = station.ratios.y;
     fillChart(list, module.lignesComparaison(), {}, f, twips);
-    fillChart(bars, EppModule::enteteComparaison(), module.barresComparaison(f), f, twips);
+    fillChart(bars, EppSession::enteteComparaison(), module.barresComparaison(f), f, twips);
 }
 
 void Oribel_EtlEpp::suite(bool) {
     m_module.suiteComparaison();
 }
 
-EppDescriptions::EppDescriptions(Station& station, EppModule& module, int page, QWidget* parent)
+EppDescriptions::EppDescriptions(Station& station, EppSession& module, int page, QWidget* parent)
     : EppResultScreen(module, false, parent), m_page(page) {
     setObjectName(page == 2 ? "Oribel_ResEpp2" : "Oribel_ResEpp3");
     const QString heading = page == 2 ? "Parmi ces 6 éléments, les deux premiers vous représentent certainement assez "
@@ -276,6 +277,20 @@ void EppDescriptions::suite(bool) {
         m_module.suiteDescriptions1();
     else
         m_module.finModule();
+}
+
+void ajouterEcransEpp(ModuleScreens& screens) {
+    const auto add = [&screens](std::string_view screen, auto create) {
+        screens.add("EPP", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
+            return create(station, static_cast<EppSession&>(session), parent);
+        });
+    };
+    add(Ecran::PreEPP, [](Station& s, EppSession& m, QWidget* p) { return new Oribel_PreEPP(s, m, p); });
+    add(Ecran::QuestionsEPP, [](Station& s, EppSession& m, QWidget* p) { return new oribel_Epp(s, m, p); });
+    add(Ecran::ResEpp, [](Station& s, EppSession& m, QWidget* p) { return new ORIBEL_ResEpp(s, m, p); });
+    add(Ecran::EtlEpp, [](Station& s, EppSession& m, QWidget* p) { return new Oribel_EtlEpp(s, m, p); });
+    add(Ecran::ResEpp2, [](Station& s, EppSession& m, QWidget* p) { return new EppDescriptions(s, m, 2, p); });
+    add(Ecran::ResEpp3, [](Station& s, EppSession& m, QWidget* p) { return new EppDescriptions(s, m, 3, p); });
 }
 
 } // namespace oribel

@@ -1,5 +1,5 @@
 // The screens of the EPP module: presentation, questionnaire and the four result screens.
-// Each shows what the EppModule holds and forwards its clicks and keys to it.
+// Each shows what the EppSession holds and forwards its clicks and keys to it.
 #pragma once
 
 #include "widgets/ScaledScreen.h"
@@ -12,32 +12,36 @@ class QPushButton;
 namespace oribel {
 
 class ChartPicture;
-class EppModule;
+class EppSession;
+class ModuleScreens;
 class Station;
+
+// Adds the factories of the EPP screens.
+void ajouterEcransEpp(ModuleScreens& screens);
 
 class Oribel_PreEPP : public ScaledScreen {
     Q_OBJECT
 public:
-    Oribel_PreEPP(Station& station, EppModule& module, QWidget* parent = nullptr);
+    Oribel_PreEPP(Station& station, EppSession& module, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    EppModule& m_module;
+    EppSession& m_module;
 };
 
 class oribel_Epp : public ScaledScreen {
     Q_OBJECT
 public:
-    oribel_Epp(Station& station, EppModule& module, QWidget* parent = nullptr);
+    oribel_Epp(Station& station, EppSession& module, QWidget* parent = nullptr);
     void refresh();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    EppModule& m_module;
+    EppSession& m_module;
     QLabel* m_numQuestion = nullptr;
     QLabel* m_affQuestion = nullptr;
     std::array<QPushButton*, 5> m_buttons{};
@@ -47,7 +51,7 @@ private:
 class EppResultScreen : public ScaledScreen {
     Q_OBJECT
 public:
-    EppResultScreen(EppModule& module, bool suiteOnClick, QWidget* parent);
+    EppResultScreen(EppSession& module, bool suiteOnClick, QWidget* parent);
 
 protected:
     // `button`: the "Suite" box or its keys, rather than a click elsewhere on the screen.
@@ -55,7 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    EppModule& m_module;
+    EppSession& m_module;
 
 private:
     bool m_suiteOnClick;
@@ -64,7 +68,7 @@ private:
 class ORIBEL_ResEpp : public EppResultScreen {
     Q_OBJECT
 public:
-    ORIBEL_ResEpp(Station& station, EppModule& module, QWidget* parent = nullptr);
+    ORIBEL_ResEpp(Station& station, EppSession& module, QWidget* parent = nullptr);
 
 protected:
     void suite(bool button) override;
@@ -73,7 +77,7 @@ protected:
 class Oribel_EtlEpp : public EppResultScreen {
     Q_OBJECT
 public:
-    Oribel_EtlEpp(Station& station, EppModule& module, QWidget* parent = nullptr);
+    Oribel_EtlEpp(Station& station, EppSession& module, QWidget* parent = nullptr);
 
 protected:
     void suite(bool button) override;
@@ -83,7 +87,7 @@ protected:
 class EppDescriptions : public EppResultScreen {
     Q_OBJECT
 public:
-    EppDescriptions(Station& station, EppModule& module, int page, QWidget* parent = nullptr);
+    EppDescriptions(Station& station, EppSession& module, int page, QWidget* parent = nullptr);
 
 protected:
     void suite(bool button) override;

@@ -3,7 +3,7 @@
 // directory. Without a printer, measurements are taken on an A4 PDF page and nothing is printed.
 #pragma once
 
-#include "reports/PrinterService.h"
+#include "station/PrinterService.h"
 #include "station/Clock.h"
 
 #include <QFont>

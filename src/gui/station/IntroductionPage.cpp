@@ -1,6 +1,6 @@
 #include "station/IntroductionPage.h"
 
-#include "station/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
 

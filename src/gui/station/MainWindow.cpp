@@ -1,9 +1,9 @@
 #include "station/MainWindow.h"
 
-#include "personality/EppModule.h"
-#include "personality/EppScreens.h"
 #include "reports/Impression.h"
 #include "station/IntroductionPage.h"
+#include "station/ModuleRegistry.h"
+#include "station/ModuleScreens.h"
 #include "station/Oribel_Debut.h"
 #include "station/Oribel_Page1.h"
 #include "station/Oribel_Termine.h"
@@ -16,8 +16,8 @@
 
 namespace oribel {
 
-MainWindow::MainWindow(Station& station, QWidget* parent)
-    : QWidget(parent), m_station(station), m_quit([] { QApplication::quit(); }) {
+MainWindow::MainWindow(Station& station, const ModuleScreens& moduleScreens, QWidget* parent)
+    : QWidget(parent), m_station(station), m_moduleScreens(moduleScreens), m_quit([] { QApplication::quit(); }) {
     setObjectName("ORIBEL");
     setWindowTitle("ORIBEL");
     setAccessibleName("ORIBEL");
@@ -42,7 +42,7 @@ void MainWindow::loadHome() {
             page->deleteLater();
         }
     m_pages.clear();
-    m_epp.reset();
+    m_sessions.clear();
 
     const double twips = ScaledScreen::twipsPerPixel(this);
     m_station.Demarrer(ScreenSize{width() * twips, height() * twips});
@@ -61,7 +61,7 @@ Oribel_choix* MainWindow::choice() const {
     return qobject_cast<Oribel_choix*>(page(Ecran::Choix));
 }
 
-QWidget* MainWindow::page(Ecran ecran) const {
+QWidget* MainWindow::page(std::string_view ecran) const {
     auto found = m_pages.find(ecran);
     return found == m_pages.end() ? nullptr : found->second.data();
 }
@@ -78,51 +78,48 @@ QWidget* MainWindow::current() const {
     return nullptr;
 }
 
-QWidget* MainWindow::create(Ecran ecran) {
-    switch (ecran) {
-    case Ecran::Accueil:
+QWidget* MainWindow::create(std::string_view ecran) {
+    if (ecran == Ecran::Accueil)
         return new Oribel_Page1(m_station, *this, this);
-    case Ecran::Page2:
+    if (ecran == Ecran::Page2)
         return new IntroductionPage(m_station, *this, 2, this);
-    case Ecran::Page3:
+    if (ecran == Ecran::Page3)
         return new IntroductionPage(m_station, *this, 3, this);
-    case Ecran::Page4:
+    if (ecran == Ecran::Page4)
         return new IntroductionPage(m_station, *this, 4, this);
-    case Ecran::Debut:
+    if (ecran == Ecran::Debut)
         return new Oribel_Debut(m_station, *this, this);
-    case Ecran::Choix:
+    if (ecran == Ecran::Choix)
         return new Oribel_choix(m_station, *this, this);
-    case Ecran::Termine:
+    if (ecran == Ecran::Termine)
         return new Oribel_Termine(m_station, *this, this);
-    case Ecran::PreEPP:
-        m_epp = std::make_unique<EppModule>(m_station, *this, *m_impression);
-        return new Oribel_PreEPP(m_station, *m_epp, this);
-    case Ecran::QuestionsEPP:
-        return m_epp ? new oribel_Epp(m_station, *m_epp, this) : nullptr;
-    case Ecran::ResEpp:
-        return m_epp ? new ORIBEL_ResEpp(m_station, *m_epp, this) : nullptr;
-    case Ecran::EtlEpp:
-        return m_epp ? new Oribel_EtlEpp(m_station, *m_epp, this) : nullptr;
-    case Ecran::ResEpp2:
-        return m_epp ? new EppDescriptions(m_station, *m_epp, 2, this) : nullptr;
-    case Ecran::ResEpp3:
-        return m_epp ? new EppDescriptions(m_station, *m_epp, 3, this) : nullptr;
-    default:
-        return nullptr;
-    }
+    return createModuleScreen(ecran);
 }
 
-bool MainWindow::available(Ecran ecran) const {
-    switch (ecran) {
-    case Ecran::PreEPP5:
-    case Ecran::PreEVP:
-    case Ecran::PreEAR:
-    case Ecran::PreELA:
-    case Ecran::PreEAR5:
-        return false;
-    default:
-        return true;
-    }
+// A module's presentation page opens a new session of the module; its other screens show that session.
+QWidget* MainWindow::createModuleScreen(std::string_view ecran) {
+    const ModuleScreens::Entry* entry = m_moduleScreens.find(ecran);
+    const Module* module = entry ? m_station.modules().parCode(entry->module) : nullptr;
+    if (!module)
+        return nullptr;
+    auto& session = m_sessions[entry->module];
+    if (ecran == module->ecranPresentation())
+        session = module->session(m_station, *this, *m_impression);
+    return session ? entry->create(m_station, *session, this) : nullptr;
+}
+
+ModuleSession* MainWindow::session(std::string_view module) const {
+    const auto found = m_sessions.find(module);
+    return found == m_sessions.end() ? nullptr : found->second.get();
+}
+
+bool MainWindow::available(std::string_view ecran) const {
+    for (std::string_view own : {Ecran::Accueil, Ecran::Page2, Ecran::Page3, Ecran::Page4, Ecran::Debut,
+                                 Ecran::Choix, Ecran::Termine})
+        if (ecran == own)
+            return true;
+    const ModuleScreens::Entry* entry = m_moduleScreens.find(ecran);
+    return entry && m_station.modules().parCode(entry->module);
 }
 
 void MainWindow::bringToFront(QWidget* page) {
@@ -132,18 +129,18 @@ void MainWindow::bringToFront(QWidget* page) {
     page->setFocus();
 }
 
-void MainWindow::show(Ecran ecran) {
+void MainWindow::show(std::string_view ecran) {
     QWidget* existing = page(ecran);
     if (!existing) {
         existing = create(ecran);
         if (!existing)
             return;
-        m_pages[ecran] = existing;
+        m_pages[std::string(ecran)] = existing;
     }
     bringToFront(existing);
 }
 
-void MainWindow::close(Ecran ecran) {
+void MainWindow::close(std::string_view ecran) {
     auto found = m_pages.find(ecran);
     if (found == m_pages.end())
         return;

@@ -10,11 +10,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace oribel {
 
-class EppModule;
 class Impression;
+class ModuleScreens;
+class ModuleSession;
 class Oribel_Page1;
 class Oribel_choix;
 class Station;
@@ -22,7 +25,7 @@ class Station;
 class MainWindow : public QWidget, public Navigator {
     Q_OBJECT
 public:
-    explicit MainWindow(Station& station, QWidget* parent = nullptr);
+    MainWindow(Station& station, const ModuleScreens& moduleScreens, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Sizes the window to the whole screen, without relying on a window manager.
@@ -32,24 +35,24 @@ public:
     void loadHome();
     Oribel_Page1* home() const;
     Oribel_choix* choice() const;
-    QWidget* page(Ecran ecran) const;
+    QWidget* page(std::string_view ecran) const;
     // The screen in front.
     QWidget* current() const;
 
     // Replaces what the quit key and the STOP picture do (tests).
     void setQuitHandler(std::function<void()> handler) { m_quit = std::move(handler); }
 
-    void show(Ecran ecran) override;
-    void close(Ecran ecran) override;
-    bool available(Ecran ecran) const override;
+    void show(std::string_view ecran) override;
+    void close(std::string_view ecran) override;
+    bool available(std::string_view ecran) const override;
     void reloadHome() override;
     void quit() override;
     void openStatistics() override;
     void openRereading() override;
     void moduleTermine(int box) override;
 
-    // The EPP of the current visit, created when its presentation page is first shown.
-    EppModule* epp() const { return m_epp.get(); }
+    // The live session of a module of the current visit, created when its presentation page is shown.
+    ModuleSession* session(std::string_view module) const;
     // The progress window shown while a report prints.
     Impression* impression() const { return m_impression; }
 
@@ -60,13 +63,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* create(Ecran ecran);
+    QWidget* create(std::string_view ecran);
+    QWidget* createModuleScreen(std::string_view ecran);
     void bringToFront(QWidget* page);
 
     Station& m_station;
-    std::map<Ecran, QPointer<QWidget>> m_pages;
+    const ModuleScreens& m_moduleScreens;
+    std::map<std::string, QPointer<QWidget>, std::less<>> m_pages;
     std::function<void()> m_quit;
-    std::unique_ptr<EppModule> m_epp;
+    std::map<std::string, std::unique_ptr<ModuleSession>, std::less<>> m_sessions;
     Impression* m_impression = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "station/Oribel_Debut.h"
 
-#include "station/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
 

@@ -1,6 +1,6 @@
 #include "station/Oribel_Page1.h"
 
-#include "station/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
 
@@ -49,11 +49,11 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
     place(m_version, ControlKind::Label, 2925, 75, 3885, 315, 8.25);
 
     auto* site =
-        addLabel("Etiquette3", fromStation(station.NomSite), Qt::white, designFont("Arial", 26.25), Qt::AlignHCenter);
+        addLabel("Etiquette3", fromStation(station.site.NomSite), Qt::white, designFont("Arial", 26.25), Qt::AlignHCenter);
     site->setWordWrap(true);
     place(site, ControlKind::Label, 300, 450, 9180, 1245, 26.25);
 
-    auto* adresse = addLabel("Adresse", fromStation(station.AdresseSite), Qt::white,
+    auto* adresse = addLabel("Adresse", fromStation(station.site.AdresseSite), Qt::white,
                              designFont("Times New Roman", 18, true, true), Qt::AlignHCenter);
     place(adresse, ControlKind::Label, 0, 1875, 9705, 645, 18);
 

@@ -28,7 +28,7 @@ protected:
     RecordingNavigator navigator;
 };
 
-const Strings EndCalls = {"close Termine", "close Debut", "reload"};
+const Strings EndCalls = {"close Oribel_Termine", "close Oribel_Debut", "reload"};
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Numbers written to and read from the station's files keep the point under a French locale, which Qt
 // sets from the environment before the station starts.
 #include "station/ConfigurationFile.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "support/StationFixture.h"
 
 #include <clocale>
@@ -62,7 +62,7 @@ TEST_F(FrenchLocale, ConfigurationReadBackKeepsEditionAndStop) {
         lines[9] = c.line10;
         lines[10] = " 0 "; // STOP hidden
         writeIni(lines);
-        Station written(dir.path(), clock, dialogs, printer);
+        Station written(dir.path(), clock, dialogs, printer, modulesStation());
         written.Demarrer(Screen);
         ASSERT_TRUE(written.EcrireConfiguration());
 
@@ -71,7 +71,7 @@ TEST_F(FrenchLocale, ConfigurationReadBackKeepsEditionAndStop) {
         EXPECT_EQ(values.ligne10, trimBlanks(c.line10));
         EXPECT_EQ(values.stopAffiche, false) << c.line10;
 
-        Station next(dir.path(), clock, dialogs, printer);
+        Station next(dir.path(), clock, dialogs, printer, modulesStation());
         next.Demarrer(Screen);
         EXPECT_EQ(next.EditionBelgique, c.belgian) << c.line10;
         EXPECT_FALSE(next.StopAffiche) << c.line10;

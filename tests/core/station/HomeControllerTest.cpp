@@ -46,7 +46,7 @@ TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
     home->keyDown(HomeKey::F10, true);
     EXPECT_TRUE(station->PassationReduite);
     EXPECT_EQ(iniLine(7), " 3 ");
-    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"close Choix", "close Page3", "close Page4"}));
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"close Oribel_choix", "close Oribel_Page3", "close Oribel_Page4"}));
     const HomeMessageLines& reduced = home->messageLines();
     EXPECT_EQ(reduced.titre4, "Passation limitée en libre accès.");
     EXPECT_TRUE(reduced.titre4Reduced);
@@ -188,7 +188,7 @@ TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
 
     home->character(U'd');
     home->character(U's');
-    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"show Page2", "quit"}));
+    EXPECT_EQ(navigator.calls, (std::vector<std::string>{"show Oribel_Page2", "quit"}));
 
     navigator.calls.clear();
     home->keyDown(HomeKey::F10, true);
@@ -203,7 +203,7 @@ TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
         station->passation.EnRelecture = true;
         navigator.calls.clear();
         home->character(typed);
-        EXPECT_EQ(navigator.calls, std::vector<std::string>{"show Page2"});
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{"show Oribel_Page2"});
         EXPECT_FALSE(station->passation.ModuleTermine);
         EXPECT_FALSE(station->passation.EnRelecture);
     }

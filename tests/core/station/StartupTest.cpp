@@ -1,3 +1,4 @@
+#include "Modules.h"
 #include "station/Station.h"
 #include "storage/FileOps.h"
 #include "support/BoundedChild.h"
@@ -27,7 +28,7 @@ TEST_F(Startup, FirstStartCreatesTheElevenLinesWithTheWideRatio) {
     EXPECT_EQ(station->DatePassation, "09/03/26");
 
     // The next start reads the file it wrote and uses the narrow divisor.
-    auto second = std::make_unique<Station>(dir.path(), clock, dialogs, printer);
+    auto second = std::make_unique<Station>(dir.path(), clock, dialogs, printer, modulesStation());
     second->Demarrer(FullHd);
     EXPECT_FALSE(second->PremierLancement);
     EXPECT_FLOAT_EQ(second->ratios.x, 3.0f);
@@ -58,7 +59,7 @@ TEST_F(Startup, BadConfigurationFilesStartWithDefaults) {
                                  std::string(100000, ',')};
     for (const std::string& content : cases) {
         writeBytes(file("Oribel.Ini"), content);
-        Station fresh(dir.path(), clock, dialogs, printer);
+        Station fresh(dir.path(), clock, dialogs, printer, modulesStation());
         fresh.Demarrer(FullHd);
         EXPECT_EQ(fresh.PoliceTaille, 9);
         EXPECT_EQ(fresh.ModePassation, 4);
@@ -90,7 +91,7 @@ TEST_F(Startup, BelgianEditionSwapsTheNormsFilesOnce) {
 
     // A later start changes no file, even if a Belgian file comes back.
     writeBytes(file("oribelBelgique.etl"), "autres normes");
-    Station again(dir.path(), clock, dialogs, printer);
+    Station again(dir.path(), clock, dialogs, printer, modulesStation());
     again.Demarrer(FullHd);
     EXPECT_EQ(readBytes(file("oribel.etl")), "normes belges");
     EXPECT_EQ(readBytes(file("OribelFrance.etl")), "normes françaises");
@@ -123,7 +124,7 @@ TEST_F(Startup, CommonDirectoryOnAnotherFileSystemMeansWorkstation) {
         lines[4] = "/somewhere/else/";
         lines[5] = commun;
         writeIni(lines);
-        Station s(dir.path(), clock, dialogs, printer);
+        Station s(dir.path(), clock, dialogs, printer, modulesStation());
         s.Demarrer(FullHd);
         EXPECT_TRUE(s.PosteReseau) << commun;
         EXPECT_EQ(s.DossierResultats, dirText() + "/") << commun;
@@ -199,7 +200,7 @@ TEST_F(Startup, InterlocuteurAndReducedPassation) {
         station->Demarrer(FullHd);
         EXPECT_EQ(station->PassationReduite, c.reduced);
         EXPECT_EQ(station->Interlocuteur, c.interlocuteur);
-        EXPECT_EQ(station->NomSite, "CIO de démonstration");
+        EXPECT_EQ(station->site.NomSite, "CIO de démonstration");
     }
 }
 
@@ -231,7 +232,7 @@ TEST_F(Startup, StationFilesThatCannotBeReadAreNotedAndDefaultsHold) {
         expectInBoundedChild(
             [&] {
                 station->Demarrer(FullHd);
-                return station->PoliceTaille == 9 && station->NomSite.empty() && !station->PremierLancement;
+                return station->PoliceTaille == 9 && station->site.NomSite.empty() && !station->PremierLancement;
             },
             c.noted);
     }

@@ -4,6 +4,7 @@
 #include "station/IntroController.h"
 #include "support/RecordingNavigator.h"
 #include "support/StationFixture.h"
+#include "support/StubModule.h"
 
 using namespace oribel;
 using namespace oribel::test;
@@ -36,10 +37,10 @@ TEST_F(VisitFlow, IntroductionPagesLeadToIdentificationOrToTheChoice) {
         int page;
         Strings suite;
     } cases[] = {
-        {4, 2, {"show Page3"}},
-        {4, 3, {"show Page4"}},
-        {4, 4, {"show Debut"}},
-        {3, 4, {"show Choix"}},
+        {4, 2, {"show Oribel_Page3"}},
+        {4, 3, {"show Oribel_Page4"}},
+        {4, 4, {"show Oribel_Debut"}},
+        {3, 4, {"show Oribel_choix"}},
     };
     for (const Case& c : cases) {
         start(c.mode);
@@ -59,7 +60,7 @@ TEST_F(VisitFlow, IntroductionPagesLeadToIdentificationOrToTheChoice) {
         EXPECT_EQ(navigator.calls, Strings{"reload"});
         navigator.calls.clear();
         page.clickRetour();
-        EXPECT_EQ(navigator.calls, Strings{c.page == 3 ? "show Accueil" : "reload"});
+        EXPECT_EQ(navigator.calls, Strings{c.page == 3 ? "show Oribel_Page1" : "reload"});
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(VisitFlow, PersonalisationAndSaveName) {
         screen.clickSuite();
         EXPECT_EQ(station->passation.NomPrenom, c.nom) << c.inputs.size();
         EXPECT_EQ(dialogs.asked().size(), c.asked) << c.nom;
-        EXPECT_EQ(navigator.calls, (Strings{"show Choix", "close Debut"}));
+        EXPECT_EQ(navigator.calls, (Strings{"show Oribel_choix", "close Oribel_Debut"}));
         EXPECT_EQ(station->passation.ModeImpression, 0);
         const AskedDialog& question = dialogs.asked()[0];
         EXPECT_EQ(question.buttons, MessageButtons::YesNo);
@@ -214,7 +215,7 @@ TEST_F(VisitFlow, DuplicateNameWarningThenClearingGoesOnWithoutName) {
     EXPECT_EQ(dialogs.asked()[3].title, "Donnez votre nom et prénom");
     EXPECT_EQ(dialogs.asked()[3].text, screen.questionPersonnalisation());
     EXPECT_EQ(station->passation.NomPrenom, "");
-    EXPECT_EQ(navigator.calls, (Strings{"show Choix", "close Debut"}));
+    EXPECT_EQ(navigator.calls, (Strings{"show Oribel_choix", "close Oribel_Debut"}));
 }
 
 TEST_F(VisitFlow, RecommendationTable) {
@@ -266,16 +267,19 @@ TEST_F(VisitFlow, RecommendationTable) {
 
 TEST_F(VisitFlow, ModuleBoxesOpenTheirPresentationPages) {
     start();
-    station->passation.SerieJunior = true;
-    ChoiceController choice(*station, navigator);
+    StubModules modules;
+    Station junior(dir.path(), clock, dialogs, printer, modules.registry);
+    junior.Demarrer(FullHd);
+    junior.passation.SerieJunior = true;
+    ChoiceController choice(junior, navigator);
     choice.choosePrint(1);
     choice.clickModule(0);
     choice.clickModule(1); // red: disabled
     choice.clickModule(3);
-    EXPECT_EQ(navigator.calls, (Strings{"show PreEPP5", "show PreELA"}));
+    EXPECT_EQ(navigator.calls, (Strings{"show Oribel_PreEPP5", "show Oribel_PreEVp5"}));
 
     navigator.calls.clear();
-    navigator.missing.insert(Ecran::PreEAR5);
+    navigator.missing.insert("Oribel_PreEAR5");
     choice.clickModule(4);
     EXPECT_TRUE(navigator.calls.empty());
     ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -283,7 +287,7 @@ TEST_F(VisitFlow, ModuleBoxesOpenTheirPresentationPages) {
 
     choice.moduleFinished(3);
     EXPECT_FALSE(choice.boxes()[3].enabled);
-    EXPECT_TRUE(station->passation.ModuleTermine);
+    EXPECT_TRUE(junior.passation.ModuleTermine);
     choice.clickModule(3);
     EXPECT_TRUE(navigator.calls.empty());
 }
@@ -328,9 +332,9 @@ TEST_F(VisitFlow, StopBoxEndsTheVisit) {
         bool moduleTermine;
         Strings calls;
     } cases[] = {
-        {4, true, {"close Choix", "show Termine"}},
-        {4, false, {"close Choix", "reload"}},
-        {3, true, {"close Choix", "reload"}},
+        {4, true, {"close Oribel_choix", "show Oribel_Termine"}},
+        {4, false, {"close Oribel_choix", "reload"}},
+        {3, true, {"close Oribel_choix", "reload"}},
     };
     for (const Case& c : cases) {
         start(c.mode);

@@ -124,12 +124,16 @@ TEST(SaveNames, LengthCountsBytesNotLetters) {
     EXPECT_NE(message->find("trop long"), std::string::npos);
 }
 
-class SaveExists : public StationFixture {
+class SaveExists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
+    std::filesystem::path file(const std::string& name) const { return dir.path() / name; }
+    // Whether the name is taken in `folder`; a name that is no single entry is never taken.
+    bool taken(const std::string& name, const std::string& folder = "") const {
+        const auto nom = NomSauvegarde::existant(name);
+        return nom && nom->estPris(dir.path() / folder);
     }
+
+    TempDir dir;
 };
 
 TEST_F(SaveExists, MatchesAnyEntryOfTheSameNameWithoutRegardToCase) {
@@ -146,7 +150,7 @@ TEST_F(SaveExists, MatchesAnyEntryOfTheSameNameWithoutRegardToCase) {
         {"dup*", false},  {"?upont", false},  {"*", false},         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sauvegardeExiste(*station, c.name), c.exists) << c.name;
+        EXPECT_EQ(taken(c.name), c.exists) << c.name;
 }
 
 TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
@@ -154,7 +158,6 @@ TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
     std::filesystem::create_directories(file("resultats"));
     writeBytes(file("resultats") / "L\u00E9a.TXT", "");
     writeBytes(file("resultats") / "\u0153uvre.txt", "");
-    station->DossierResultats = "resultats/";
     struct Case {
         std::string name;
         bool taken;
@@ -185,16 +188,15 @@ TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
         {"*", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sauvegardeExiste(*station, c.name), c.taken) << c.name;
+        EXPECT_EQ(taken(c.name, "resultats"), c.taken) << c.name;
 }
 
 TEST_F(SaveExists, LooksInTheResultsDirectory) {
     std::filesystem::create_directories(file("resultats"));
     writeBytes(file("resultats") / "Martin", "");
     writeBytes(file("Durand"), "");
-    station->DossierResultats = "resultats/";
-    EXPECT_TRUE(sauvegardeExiste(*station, "MARTIN"));
-    EXPECT_FALSE(sauvegardeExiste(*station, "durand"));
+    EXPECT_TRUE(taken("MARTIN", "resultats"));
+    EXPECT_FALSE(taken("durand", "resultats"));
 }
 
 } // namespace

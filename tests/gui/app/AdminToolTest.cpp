@@ -2,7 +2,7 @@
 #include "GuiStation.h"
 #include "personality/EppQuestionnaire.h"
 #include "storage/TextFile.h"
-#include "storage/VisitFiles.h"
+#include "station/VisitFiles.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // One whole EPP through the real screens, offscreen: answers by clicks, one back step, the results.
 #include "GuiStation.h"
-#include "personality/EppModule.h"
+#include "personality/EppSession.h"
 #include "reports/Impression.h"
 #include "station/MainWindow.h"
 #include "station/Oribel_choix.h"

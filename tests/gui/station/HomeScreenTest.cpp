@@ -111,7 +111,7 @@ private slots:
     }
 
     void windowFillsTheScreen() {
-        MainWindow window(*m_gui->station);
+        MainWindow window(*m_gui->station, ecransModules());
         window.fillScreen();
         QCOMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
     }

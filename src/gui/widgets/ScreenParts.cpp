@@ -1,4 +1,4 @@
-#include "station/ScreenParts.h"
+#include "widgets/ScreenParts.h"
 
 #include "widgets/Pictures.h"
 #include "widgets/ScaledScreen.h"

@@ -1,10 +1,9 @@
-#include "reports/VisitReports.h"
+#include "station/VisitReports.h"
 
-#include "personality/EppModule.h"
-#include "reports/EppReport.h"
 #include "station/Dialogs.h"
+#include "station/ModuleRegistry.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 
 namespace oribel {
@@ -40,9 +39,9 @@ int EditionTexteVisite(Station& station) {
         if (worst != WriteStatus::Failed)
             worst = status;
     };
-    if (!p.ScoreEPP.empty())
-        note(EditionTexteEPP(station, resultatsEPP(station)));
-    // The reports of EVP, EAR, EPP5, ELA and EAR5 follow here in that order as those modules arrive.
+    for (const Module* module : station.modules().modules())
+        if (module->tenuePar(p))
+            note(module->editionTexte(station));
     if (worst == WriteStatus::Locked)
         signaler(station, "Le fichier " + fichier +
                               " est utilisé par un autre poste : vos comptes rendus n'ont pas pu y être écrits.");

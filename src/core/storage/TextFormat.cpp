@@ -1,4 +1,4 @@
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include "storage/TextCodec.h"
 

@@ -1,9 +1,9 @@
 // Reading saves back and producing their reports, as the re-reading window and oribel-admin do.
-#include "storage/Rereading.h"
+#include "station/Rereading.h"
 #include "personality/EppBank.h"
 #include "personality/EppQuestionnaire.h"
-#include "storage/SaveFile.h"
-#include "storage/VisitFiles.h"
+#include "station/SaveFile.h"
+#include "station/VisitFiles.h"
 #include "support/ChildProcess.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"

@@ -1,10 +1,10 @@
 // Writers of the statistics record, the last-passation file and the named save.
-#include "storage/VisitFiles.h"
+#include "station/VisitFiles.h"
 
 #include "station/Dialogs.h"
 #include "station/Passation.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
 #include "storage/SaveNames.h"
@@ -96,12 +96,14 @@ SauvegardeStatus ecrireSauvegardeNommee(const Station& station) {
     const Passation& p = station.passation;
     if (p.FichierSauvegarde.empty())
         return SauvegardeStatus::Aucune;
-    if (motifRefusNom(p.FichierSauvegarde))
+    const auto nom = NomSauvegarde::saisi(p.FichierSauvegarde);
+    if (!nom)
         return SauvegardeStatus::Echouee;
+    const std::filesystem::path resultats = station.cheminDossier(station.DossierResultats);
     // A name that stands for an existing file in another letter case, or for its text report, is taken.
-    if (sauvegardeExiste(station, p.FichierSauvegarde))
+    if (nom->estPris(resultats))
         return SauvegardeStatus::NomPris;
-    const auto path = station.cheminDossier(station.DossierResultats) / p.FichierSauvegarde;
+    const auto path = resultats / nom->texte();
     switch (createExclusive(path, encodeLinesCrLf(lignesSauvegarde(p, station.DatePassation)))) {
     case CreateStatus::Created:
         return SauvegardeStatus::Ecrite;

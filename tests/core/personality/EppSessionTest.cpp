@@ -1,5 +1,5 @@
 // The EPP module across its screens: walk, scoring, result texts, navigation and the end of the module.
-#include "personality/EppModule.h"
+#include "personality/EppSession.h"
 #include "support/RecordingNavigator.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class EppModuleTest : public StationFixture {
+class EppSessionTest : public StationFixture {
 protected:
     void SetUp() override {
         writeIni(localIniLines());
@@ -22,7 +22,7 @@ protected:
         Passation& p = station->passation;
         p.Sexe = "F";
         p.Situation = "Seconde";
-        module = std::make_unique<EppModule>(*station, navigator, progress);
+        module = std::make_unique<EppSession>(*station, navigator, progress);
     }
     // Answers every question shown with `value` until the walk is complete.
     void answerAll(int value) {
@@ -36,19 +36,19 @@ protected:
 
     RecordingNavigator navigator;
     RecordingProgress progress;
-    std::unique_ptr<EppModule> module;
+    std::unique_ptr<EppSession> module;
 };
 
 } // namespace
 
-TEST_F(EppModuleTest, PresentationStartsTheQuestionnaire) {
+TEST_F(EppSessionTest, PresentationStartsTheQuestionnaire) {
     EXPECT_EQ(module->textesPresentation()[2],
               "Faites lire votre bilan à votre entourage, discutez-le en famille, discutez-en surtout avec " +
                   station->Interlocuteur + ".");
     for (char32_t key : {U'\r', U' ', U'S', U's'}) {
         navigator.calls.clear();
         module->presentationCharacter(key);
-        EXPECT_EQ(navigator.calls, Strings{"show QuestionsEPP"});
+        EXPECT_EQ(navigator.calls, Strings{"show oribel_Epp"});
     }
     navigator.calls.clear();
     module->presentationCharacter(U'x');
@@ -56,9 +56,9 @@ TEST_F(EppModuleTest, PresentationStartsTheQuestionnaire) {
     EXPECT_EQ(module->questionnaire().counterText(), " 1 /42");
 }
 
-TEST_F(EppModuleTest, CompleteWalkScoresAndWritesTheLastPassation) {
+TEST_F(EppSessionTest, CompleteWalkScoresAndWritesTheLastPassation) {
     answerAll(4);
-    EXPECT_EQ(navigator.calls.back(), "show ResEpp");
+    EXPECT_EQ(navigator.calls.back(), "show ORIBEL_ResEpp");
     EXPECT_EQ(station->passation.ScoreEPP, "24 24 24 24 24 24 20 20 20 20 20 20 ");
     const std::string saved = readBytes(file("WORIBEL.SOS"));
     EXPECT_EQ(saved.substr(0, 31), "WORIBEL;F;00;Seconde;09/03/26;\r");
@@ -66,7 +66,7 @@ TEST_F(EppModuleTest, CompleteWalkScoresAndWritesTheLastPassation) {
     EXPECT_NE(saved.find("\r\n 99 \r\n"), std::string::npos);
 }
 
-TEST_F(EppModuleTest, RankedListAndBarsStandLevel) {
+TEST_F(EppSessionTest, RankedListAndBarsStandLevel) {
     answerAll(4);
     const Strings lines = module->lignesClassement();
     ASSERT_EQ(lines.size(), 13u);
@@ -83,16 +83,16 @@ TEST_F(EppModuleTest, RankedListAndBarsStandLevel) {
     EXPECT_EQ(bars[6].colour.red, 0); // social: black
 }
 
-TEST_F(EppModuleTest, ComparisonNeedsTheNorms) {
+TEST_F(EppSessionTest, ComparisonNeedsTheNorms) {
     answerAll(2);
     EXPECT_FALSE(module->comparaisonDisponible());
     navigator.calls.clear();
     module->suiteResultats(true);
-    EXPECT_EQ(navigator.calls, Strings{"show ResEpp2"});
+    EXPECT_EQ(navigator.calls, Strings{"show Oribel_ResEpp2"});
     EXPECT_TRUE(station->passation.ModuleTermine);
 }
 
-TEST_F(EppModuleTest, ComparisonRowsGoFromTheHighestClass) {
+TEST_F(EppSessionTest, ComparisonRowsGoFromTheHighestClass) {
     shipNorms();
     answerAll(3);
     ASSERT_TRUE(module->comparaisonDisponible());
@@ -116,10 +116,10 @@ TEST_F(EppModuleTest, ComparisonRowsGoFromTheHighestClass) {
     navigator.calls.clear();
     module->suiteResultats(true);
     module->suiteResultats(false);
-    EXPECT_EQ(navigator.calls, (Strings{"show EtlEpp", "show ResEpp2"}));
+    EXPECT_EQ(navigator.calls, (Strings{"show Oribel_EtlEpp", "show Oribel_ResEpp2"}));
 }
 
-TEST_F(EppModuleTest, DescriptionsFollowTheRanking) {
+TEST_F(EppSessionTest, DescriptionsFollowTheRanking) {
     answerAll(0);
     const auto first = module->descriptions(1);
     const auto last = module->descriptions(7);
@@ -127,7 +127,7 @@ TEST_F(EppModuleTest, DescriptionsFollowTheRanking) {
     EXPECT_EQ(last[5].substr(0, 16), "BUREAU-GESTION :");
 }
 
-TEST_F(EppModuleTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
+TEST_F(EppSessionTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
     struct Case {
         int mode;
         std::vector<DialogAnswer> answers;
@@ -170,13 +170,13 @@ TEST_F(EppModuleTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
         }
         EXPECT_EQ(station->passation.NonImprime, c.nonImprime);
         EXPECT_TRUE(station->passation.ModuleTermine);
-        EXPECT_EQ(navigator.calls, (Strings{"termine 0", "close ResEpp3", "close ResEpp2", "close EtlEpp",
-                                            "close ResEpp", "close QuestionsEPP", "show Choix"}));
+        EXPECT_EQ(navigator.calls, (Strings{"termine 0", "close Oribel_ResEpp3", "close Oribel_ResEpp2", "close Oribel_EtlEpp",
+                                            "close ORIBEL_ResEpp", "close oribel_Epp", "show Oribel_choix"}));
         EXPECT_EQ(module->questionnaire().currentQuestion(), 1);
     }
 }
 
-TEST_F(EppModuleTest, StopAbandonsAndTheNextEppStartsAgain) {
+TEST_F(EppSessionTest, StopAbandonsAndTheNextEppStartsAgain) {
     module->commencer();
     for (int i = 0; i < 27; ++i)
         module->repondre(3);
@@ -184,7 +184,7 @@ TEST_F(EppModuleTest, StopAbandonsAndTheNextEppStartsAgain) {
     EXPECT_EQ(module->questionnaire().currentQuestion(), 27);
     navigator.calls.clear();
     module->questionnaireCharacter(U'S');
-    EXPECT_EQ(navigator.calls, (Strings{"close QuestionsEPP", "show Choix"}));
+    EXPECT_EQ(navigator.calls, (Strings{"close oribel_Epp", "show Oribel_choix"}));
     for (int q = 1; q <= 54; ++q)
         EXPECT_FALSE(station->passation.ReponsesEPP[q]) << q;
     module->commencer();

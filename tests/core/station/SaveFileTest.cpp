@@ -1,5 +1,5 @@
 // Reading saves back: files that cannot be saves are refused with a message naming them.
-#include "storage/SaveFile.h"
+#include "station/SaveFile.h"
 
 #include "storage/FileOps.h"
 #include "support/BoundedChild.h"

@@ -1,16 +1,13 @@
-#include "storage/Rereading.h"
+#include "station/Rereading.h"
 
-#include "personality/EppScoring.h"
-#include "personality/NormsFile.h"
-#include "reports/EppReport.h"
-#include "reports/TextReport.h"
 #include "station/Clock.h"
 #include "station/Dialogs.h"
+#include "station/ModuleRegistry.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
-#include "storage/SaveFile.h"
+#include "station/SaveFile.h"
 
 namespace oribel {
 
@@ -36,24 +33,21 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
     p.NomPrenom = enMajuscules(name);
     station.DatePassation = read.header.date.value_or(formatDate(station.clock().today(), false));
 
+    // Reports of saved visits include the page of the pupil's answers.
+    station.ImprimerReponses = true;
     bool written = true;
-    if (!read.header.junior) {
-        if (read.sommeReponsesEPP != 0) {
-            const auto norms = NormsFile::loadEpp(station.directory(), p.Sexe, p.Situation);
-            const EppResults results = EppScoring::scorePassation(p, norms.norms);
-            station.ImprimerReponses = true;
-            if (p.EditionTexte)
-                written = EditionTexteEPP(station, results) == WriteStatus::Ok && written;
-            else
-                ImprimeEPP(station, progress, results);
-        }
-        // The reports of EVP, EAR, ELA and EAR5 follow here in that order as those modules arrive.
+    for (const Module* module : station.modules().ordreSorties(read.header.junior)) {
+        if (!module->tenuePar(p))
+            continue;
+        if (p.EditionTexte)
+            written = module->editionTexte(station) == WriteStatus::Ok && written;
+        else
+            module->imprimer(station, progress);
     }
-    // A junior save gives the reports of EPP5, ELA, EAR5 and EAR in that order as those modules arrive.
 
     sortie.status = written ? SortieStatus::Produite : SortieStatus::EcritureEchouee;
     if (p.EditionTexte)
-        sortie.fichierTexte = textReportPath(directory, p.NomPrenom);
+        sortie.fichierTexte = resolveNoCase(directory, p.NomPrenom + ".txt");
     if (!written) {
         std::string text = "Impossible d'écrire le fichier " + sortie.fichierTexte.string() + ".";
         if (supprimerApresSortie)

@@ -5,7 +5,7 @@ namespace oribel {
 
 class Station;
 
-// Appends the text report of every module taken, in the order EPP, EVP, EAR, EPP5, ELA, EAR5, to
+// Appends the text report of every module taken, in the order of the station's modules, to
 // DossierResultats + NomPrenom + ".txt", a file that must not exist yet. Each report is written on its
 // own: one that fails does not stop the others. A failure is told to the pupil in one message. Returns
 // the number of reports that could not be written.

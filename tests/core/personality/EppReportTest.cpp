@@ -1,6 +1,6 @@
 // The EPP report: the text file compared whole with expected files, the printed editions through the
 // recording printer.
-#include "reports/EppReport.h"
+#include "personality/EppReport.h"
 
 #include "personality/EppScoring.h"
 #include "reports/PrinterReport.h"
@@ -77,9 +77,9 @@ protected:
     EppReportTest() {
         printer.pageHeight = 100000; // pages never fill unless a test says so
         printer.lineSpacing = 1;
-        station->NomSite = "Centre d'Information et d'Orientation";
-        station->AdresseSite = "12, rue des Tilleuls";
-        station->ComplementSite = "75011 Paris";
+        station->site.NomSite = "Centre d'Information et d'Orientation";
+        station->site.AdresseSite = "12, rue des Tilleuls";
+        station->site.ComplementSite = "75011 Paris";
         station->Interlocuteur = "la conseillère d'orientation";
         station->DatePassation = "09/03/26";
         station->DossierResultats = dirText() + "/";

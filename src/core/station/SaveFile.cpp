@@ -1,8 +1,9 @@
-#include "storage/SaveFile.h"
+#include "station/SaveFile.h"
 
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
+#include "storage/SaveNames.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
 
@@ -55,9 +56,10 @@ SaveRead lireSauvegarde(Station& station, const std::string& name) {
 
     SaveRead read;
     // A save is a file of DossierResultats itself: a name with a directory part is none.
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+    const auto nom = NomSauvegarde::existant(name);
+    if (!nom)
         return read;
-    const auto found = findFileNoCase(station.cheminDossier(station.DossierResultats), name);
+    const auto found = findFileNoCase(station.cheminDossier(station.DossierResultats), nom->texte());
     ReadFailure failure = ReadFailure::Missing;
     const auto lines = found ? readTextLines(*found, MaxSettingsFileSize, failure) : std::nullopt;
     if (!lines) {

@@ -1,5 +1,5 @@
 // Tests of the DOS letter repair applied to text read as Windows-1252.
-#include "activities/ConversionDos.h"
+#include "storage/ConversionDos.h"
 
 #include "storage/TextCodec.h"
 

@@ -1,5 +1,5 @@
 // Tests of the small text rules shared by the file writers and the reports.
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Statistics records, last-passation files and named saves, checked byte for byte on disk.
-#include "storage/VisitFiles.h"
+#include "Modules.h"
+#include "station/VisitFiles.h"
 
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 #include "support/StationFixture.h"
 
 #include <gtest/gtest.h>
@@ -264,7 +265,7 @@ TEST_F(VisitFiles, NamedSaveNeverReplacesAFileNorLeavesTheDirectory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir other;
-        auto fresh = std::make_unique<Station>(other.path(), clock, dialogs, printer);
+        auto fresh = std::make_unique<Station>(other.path(), clock, dialogs, printer, modulesStation());
         fresh->DossierCommun = other.path().string() + "/";
         fresh->DossierResultats = other.path().string() + "/";
         if (!c.existing.empty())
@@ -343,7 +344,7 @@ TEST_F(VisitFiles, ConcurrentStationsNeverInterleaveRecords) {
             FixedClock ownClock(Date{2026, 3, 9});
             ScriptedDialogs ownDialogs;
             FakePrinter ownPrinter;
-            Station own(dir.path(), ownClock, ownDialogs, ownPrinter);
+            Station own(dir.path(), ownClock, ownDialogs, ownPrinter, modulesStation());
             own.DossierCommun = dirText() + "/";
             own.DossierResultats = dirText() + "/";
             for (int record = 0; record < Records; ++record) {

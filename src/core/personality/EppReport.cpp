@@ -1,6 +1,6 @@
 // The EPP report over both channels. Statements that the printer and the text file share are written
 // once; where the layouts part, the printer branch and the text branch stand side by side.
-#include "reports/EppReport.h"
+#include "personality/EppReport.h"
 
 #include "personality/EppBank.h"
 #include "personality/EppScoring.h"
@@ -8,7 +8,7 @@
 #include "reports/ReportFormat.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
-#include "station/TextFormat.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -161,8 +161,8 @@ public:
         const bool printer = s.onPrinter();
         const std::string indent = printer ? Indent : "";
         s.print();
-        s.print({indent + m_station.NomSite});
-        s.print({indent + m_station.AdresseSite + " " + m_station.ComplementSite});
+        s.print({indent + m_station.site.NomSite});
+        s.print({indent + m_station.site.AdresseSite + " " + m_station.site.ComplementSite});
         s.print({indent + s.rule(PrinterRuleLong)});
         if (printer) {
             s.print({"    Questionnaire "}, LineEnd::Open);

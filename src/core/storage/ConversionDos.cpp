@@ -1,5 +1,5 @@
 // DOS code page letters read through Windows-1252, back to the letters meant.
-#include "activities/ConversionDos.h"
+#include "storage/ConversionDos.h"
 
 #include "storage/TextCodec.h"
 

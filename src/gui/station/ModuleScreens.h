@@ -1,0 +1,34 @@
+// The screens of the modules, keyed by screen name. Each module's GUI adds a factory for each of its
+// screens; the main window asks them for any screen that is not the station's own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace oribel {
+
+class ModuleSession;
+class Station;
+
+class ModuleScreens {
+public:
+    // Builds a screen over the module's live session, as a child of `parent`.
+    using Factory = std::function<QWidget*(Station& station, ModuleSession& session, QWidget* parent)>;
+
+    struct Entry {
+        std::string module; // the module's code
+        Factory create;
+    };
+
+    void add(std::string_view module, std::string_view screen, Factory create);
+    const Entry* find(std::string_view screen) const;
+
+private:
+    std::map<std::string, Entry, std::less<>> m_entries;
+};
+
+} // namespace oribel
