@@ -38,7 +38,7 @@ struct BenchStation {
         station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
         station->Demarrer(ScreenSize{});
         Passation& p = station->passation;
-        p.Sexe = "F";
+        p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
         p.NomPrenom = "Martin Léa";
         EppQuestionnaire walk(p);

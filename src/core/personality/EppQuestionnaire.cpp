@@ -22,7 +22,7 @@ std::string EppQuestionnaire::counterText() const {
 }
 
 std::string EppQuestionnaire::questionText() const {
-    return EppBank::questionText(m_question, m_passation.Sexe);
+    return EppBank::questionText(m_question, m_passation.Sexe.code());
 }
 
 EppQuestionKind EppQuestionnaire::captionKind() const {

@@ -442,7 +442,7 @@ private:
             const std::string indent = printer ? "  " : "";
             if (complete) {
                 for (int q : listed)
-                    for (const std::string& line : DecoupeTexte(EppBank::questionText(q, m_passation.Sexe), width))
+                    for (const std::string& line : DecoupeTexte(EppBank::questionText(q, m_passation.Sexe.code()), width))
                         s.print({indent + line});
             } else {
                 std::string numbers = "  Question(s) N° :";
@@ -456,7 +456,7 @@ private:
                 s.print();
         }
         for (int q = FirstWordList; q <= LastWordList; ++q) {
-            const auto lines = DecoupeTexte(EppBank::questionText(q, m_passation.Sexe), WordListWidth);
+            const auto lines = DecoupeTexte(EppBank::questionText(q, m_passation.Sexe.code()), WordListWidth);
             const std::string list = lines.size() > 1 ? lines[1] : std::string();
             const int chosen = answer(q);
             s.print({(printer ? "  " : "") + list}, LineEnd::Open);
@@ -489,7 +489,7 @@ private:
     }
 
     std::string comparedTo() const {
-        return (m_passation.Sexe == "G" ? "Vous êtes comparé à" : "Vous êtes comparée à") + m_results.norms->title;
+        return (m_passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") + m_results.norms->title;
     }
 
     // The answer of a question; -1 when there is none.

@@ -31,7 +31,7 @@ std::string tabTo(std::string_view label, std::size_t column) {
 
 EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes) {
     Passation& p = station.passation;
-    const NormsLookup<EppNorms> lookup = NormsFile::loadEpp(station.directory(), p.Sexe, p.Situation);
+    const NormsLookup<EppNorms> lookup = NormsFile::loadEpp(station.directory(), p.Sexe.code(), p.Situation);
     if (normes)
         *normes = lookup;
     return EppScoring::scorePassation(p, lookup.norms);
@@ -175,7 +175,7 @@ std::string EppSession::texteComparaison() const {
     const std::string title = m_norms.norms ? m_norms.norms->title : std::string();
     return joinLines({"(Répartition dans chaque catégorie        1: 10%    2: 20%     3: 40%    4: 20%    5: 10% de la "
                       "population)",
-                      (m_station.passation.Sexe == "G" ? "Vous êtes comparé à" : "Vous êtes comparée à") + title});
+                      (m_station.passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") + title});
 }
 
 void EppSession::suiteComparaison() {

@@ -35,7 +35,7 @@ IdentificationController::IdentificationController(Station& station, Navigator& 
     }
 }
 
-const std::string& IdentificationController::sexe() const {
+Sexe IdentificationController::sexe() const {
     return m_station.passation.Sexe;
 }
 
@@ -67,16 +67,16 @@ void IdentificationController::pointerOverBackground() {
 
 void IdentificationController::clickFille() {
     m_alert.clear();
-    m_station.passation.Sexe = "F";
+    m_station.passation.Sexe = Sexe::Fille;
 }
 
 void IdentificationController::clickGarcon() {
     m_alert.clear();
-    m_station.passation.Sexe = "G";
+    m_station.passation.Sexe = Sexe::Garcon;
 }
 
 std::string IdentificationController::questionPersonnalisation() const {
-    const std::string first = m_station.passation.Sexe == "G"
+    const std::string first = m_station.passation.Sexe == Sexe::Garcon
                                   ? "Pour personnaliser, Monsieur, vos feuilles de réponses, répondez <OUI>"
                                   : "Pour personnaliser, Mademoiselle, vos feuilles de réponses, répondez <oui>";
     return joinLines({first, "",
@@ -102,7 +102,7 @@ void IdentificationController::clickSuite() {
     Passation& p = m_station.passation;
     Dialogs& dialogs = m_station.dialogs();
     m_alert.clear();
-    if (p.Sexe.empty()) {
+    if (!p.Sexe.connu()) {
         m_alert = joinLines({"Vous n'avez pas précisé", "si vous êtes une fille ou un garçon"});
         return;
     }

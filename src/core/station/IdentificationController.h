@@ -2,6 +2,7 @@
 #pragma once
 
 #include "station/Navigator.h"
+#include "station/Sexe.h"
 
 #include <array>
 #include <optional>
@@ -27,7 +28,7 @@ public:
 
     const std::array<SituationBox, BoxCount>& boxes() const { return m_boxes; }
     std::optional<int> selectedBox() const { return m_selected; } // 0-based
-    const std::string& sexe() const;
+    Sexe sexe() const;
     const std::string& alert() const { return m_alert; } // empty when hidden
     bool helpVisible() const { return m_helpVisible; }
     std::string helpText() const;

@@ -4,7 +4,7 @@ namespace oribel {
 
 void Passation::effacerIdentite() {
     NomPrenom.clear();
-    Sexe.clear();
+    Sexe = Sexe::Inconnu;
     Situation.clear();
     Appreciation.clear();
     ScoreEPP.clear();

@@ -1,6 +1,8 @@
 // The current pupil's visit: one instance, reused for every pupil of a run.
 #pragma once
 
+#include "station/Sexe.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace oribel {
 
 struct Passation {
     std::string NomPrenom;
-    std::string Sexe;      // "G", "F" or empty
+    oribel::Sexe Sexe;
     std::string Situation; // "Segpa", "INS", "3Vp", "3ème", "Seconde", "Terminal", "Non" or empty
     bool SerieJunior = false;
     std::string Appreciation; // "1".."5" or empty

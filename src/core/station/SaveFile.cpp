@@ -82,7 +82,7 @@ SaveRead lireSauvegarde(Station& station, const std::string& name) {
     if (utf8Length(header) >= 25 && parts.size() > 4)
         read.header.date = parts[4];
     p.SerieJunior = read.header.junior;
-    p.Sexe = read.header.sexe;
+    p.Sexe = Sexe::depuisCode(read.header.sexe);
     p.Situation = read.header.situation;
 
     auto line = [&](std::size_t number) -> std::string {

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t ReponsesSauvegardees = 54;
 
 std::string premiereLigne(const std::string& tag, const Passation& p, const std::string* date) {
-    std::string line = tag + ";" + p.Sexe + ";00;" + p.Situation + ";";
+    std::string line = tag + ";" + std::string(p.Sexe.code()) + ";00;" + p.Situation + ";";
     if (date)
         line += *date + ";";
     return line + p.Appreciation;

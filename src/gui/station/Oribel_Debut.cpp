@@ -103,9 +103,9 @@ void Oribel_Debut::refresh() {
     const auto selected = m_controller.selectedBox();
     for (int i = 0; i < IdentificationController::BoxCount; ++i)
         m_boxes[i]->setColors(selected == i ? QColor(Qt::black) : DarkTeal, Qt::white);
-    const std::string& sexe = m_controller.sexe();
-    setTextColor(m_fille, sexe == "F" ? QColor(255, 0, 0) : QColor(Qt::white));
-    setTextColor(m_garcon, sexe == "G" ? QColor(255, 0, 0) : QColor(Qt::white));
+    const Sexe sexe = m_controller.sexe();
+    setTextColor(m_fille, sexe == Sexe::Fille ? QColor(255, 0, 0) : QColor(Qt::white));
+    setTextColor(m_garcon, sexe == Sexe::Garcon ? QColor(255, 0, 0) : QColor(Qt::white));
     m_help->setVisible(m_controller.helpVisible());
     m_alert->setText(fromStation(m_controller.alert()));
     m_alert->setAccessibleName(m_alert->text());

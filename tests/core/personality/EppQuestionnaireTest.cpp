@@ -205,11 +205,11 @@ TEST_F(EppQuestionnaireTest, OutOfRangeValuesAndAnswersAfterTheEndChangeNothing)
 }
 
 TEST_F(EppQuestionnaireTest, QuestionTextFollowsThePupilsSex) {
-    passation.Sexe = "F";
+    passation.Sexe = Sexe::Fille;
     for (int n = 1; n < 14; ++n)
         walk.answer(2);
     EXPECT_EQ(walk.questionText(), "Si c'était possible, vous aimeriez ressembler à une femme d'affaires.");
-    passation.Sexe = "G";
+    passation.Sexe = Sexe::Garcon;
     EXPECT_EQ(walk.questionText(), "Si c'était possible, vous aimeriez ressembler à un homme d'affaires.");
 }
 

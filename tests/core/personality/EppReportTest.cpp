@@ -91,7 +91,7 @@ protected:
     EppResults passe(const std::string& name, const std::string& sexe, const EppAnswers& answers,
                      const std::optional<EppNorms>& normes) {
         station->passation.NomPrenom = name;
-        station->passation.Sexe = sexe;
+        station->passation.Sexe = Sexe::depuisCode(sexe);
         station->passation.ReponsesEPP = answers;
         return EppScoring::score(answers, normes);
     }

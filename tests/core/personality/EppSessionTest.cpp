@@ -20,7 +20,7 @@ protected:
         station->Demarrer(FullHd);
         dialogs.clear();
         Passation& p = station->passation;
-        p.Sexe = "F";
+        p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
         module = std::make_unique<EppSession>(*station, navigator, progress);
     }

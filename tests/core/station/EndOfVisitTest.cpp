@@ -18,7 +18,7 @@ protected:
         station->Demarrer(FullHd);
         dialogs.clear();
         Passation& p = station->passation;
-        p.Sexe = "F";
+        p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
         p.ScoreEVP = " 1 2 3 4 5 6 7 8";
         p.ModuleTermine = true;
@@ -137,7 +137,7 @@ TEST_F(EndOfVisit, SavePromptFollowsThePrintMode) {
 
 TEST_F(EndOfVisit, JuniorVisitGoesToTheJuniorFiles) {
     Passation& p = station->passation;
-    p.Sexe = "G";
+    p.Sexe = Sexe::Garcon;
     p.Situation = "Segpa";
     p.SerieJunior = true;
     p.ScoreEVP.clear();

@@ -25,7 +25,7 @@ protected:
     // A main-series save of a pupil who took the EPP (every answer 3) and EVP.
     void writeEppSave(const std::string& name, const std::string& sexe) {
         Passation visit;
-        visit.Sexe = sexe;
+        visit.Sexe = Sexe::depuisCode(sexe);
         visit.Situation = "Seconde";
         visit.Appreciation = "2";
         EppQuestionnaire walk(visit);

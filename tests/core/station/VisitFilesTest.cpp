@@ -36,7 +36,7 @@ std::vector<std::string> concat(std::vector<std::string> a, const std::vector<st
 
 Passation filleSecondeEvp() {
     Passation p;
-    p.Sexe = "F";
+    p.Sexe = Sexe::Fille;
     p.Situation = "Seconde";
     p.Appreciation = "2";
     p.ScoreEVP = " 3 1 4 1 5 9 2 6";
@@ -45,7 +45,7 @@ Passation filleSecondeEvp() {
 
 Passation juniorEar5() {
     Passation p;
-    p.Sexe = "G";
+    p.Sexe = Sexe::Garcon;
     p.Situation = "Segpa";
     p.SerieJunior = true;
     p.Appreciation = "4";
@@ -55,7 +55,7 @@ Passation juniorEar5() {
 
 Passation garconTroisiemeEar() {
     Passation p;
-    p.Sexe = "G";
+    p.Sexe = Sexe::Garcon;
     p.Situation = "3ème";
     p.Appreciation = "1";
     p.ReponsesEAR = " 1 2 0 1 2 2 0";
@@ -64,7 +64,7 @@ Passation garconTroisiemeEar() {
 
 Passation troisiemeCompleteAvecEpp() {
     Passation p = garconTroisiemeEar();
-    p.Sexe = "F";
+    p.Sexe = Sexe::Fille;
     p.Appreciation = "";
     p.ReponsesEPP[0] = 5; // unused entry, never written
     p.ReponsesEPP[1] = 3;
@@ -164,7 +164,7 @@ TEST_F(VisitFiles, SaveLayoutOfEachSeries) {
         {"junior series with every line",
          [] {
              Passation p = juniorEar5();
-             p.Sexe = "";
+             p.Sexe = Sexe::Inconnu;
              p.Situation = "INS";
              p.ComptesReponses = {5, 12, 3, 40, 41};
              p.ScoreEPP5 = " 10 20 30 40 50 60";
@@ -349,7 +349,7 @@ TEST_F(VisitFiles, ConcurrentStationsNeverInterleaveRecords) {
             own.DossierResultats = dirText() + "/";
             for (int record = 0; record < Records; ++record) {
                 own.passation = Passation{};
-                own.passation.Sexe = child % 2 ? "F" : "G";
+                own.passation.Sexe = child % 2 ? Sexe::Fille : Sexe::Garcon;
                 own.passation.Situation = situation(child);
                 own.passation.Appreciation = std::to_string(record % 5 + 1);
                 own.passation.ScoreEPP = eppLine;

@@ -90,14 +90,14 @@ TEST_F(VisitFlow, IdentificationResetsThePupil) {
     start();
     Passation& p = station->passation;
     p.NomPrenom = "X";
-    p.Sexe = "F";
+    p.Sexe = Sexe::Fille;
     p.Situation = "Non";
     p.ScoreEVP = " 1 2";
     p.ReponsesEPP[5] = 3;
     p.ImpressionDifferee = true;
     p.SerieJunior = true;
     IdentificationController screen(*station, navigator);
-    EXPECT_TRUE(p.NomPrenom.empty() && p.Sexe.empty() && p.Situation.empty() && p.ScoreEVP.empty());
+    EXPECT_TRUE(p.NomPrenom.empty() && !p.Sexe.connu() && p.Situation.empty() && p.ScoreEVP.empty());
     EXPECT_FALSE(p.ReponsesEPP[5]);
     EXPECT_FALSE(p.ImpressionDifferee || p.SerieJunior);
     EXPECT_EQ(screen.helpText(), "Si vous hésitez sur la case à sélectionner, " + station->Interlocuteur +

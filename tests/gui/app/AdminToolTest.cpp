@@ -39,7 +39,7 @@ private:
 
     void writeEppSave(const QString& name, const char* sexe) {
         Passation visit;
-        visit.Sexe = sexe;
+        visit.Sexe = Sexe::depuisCode(sexe);
         visit.Situation = "3ème";
         visit.Appreciation = "1";
         EppQuestionnaire walk(visit);
