@@ -4,7 +4,7 @@
 // without a window manager to draw title bars.
 #pragma once
 
-#include "reports/PrinterReport.h"
+#include "station/PrintProgress.h"
 #include "station/Scaling.h"
 
 #include <QWidget>
