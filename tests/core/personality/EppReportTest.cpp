@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -77,6 +78,11 @@ protected:
     EppReportTest() {
         printer.pageHeight = 100000; // pages never fill unless a test says so
         printer.lineSpacing = 1;
+        describeCentre();
+    }
+
+    // The centre, the date and the report settings of every test.
+    void describeCentre() {
         station->site.NomSite = "Centre d'Information et d'Orientation";
         station->site.AdresseSite = "12, rue des Tilleuls";
         station->site.ComplementSite = "75011 Paris";
@@ -480,6 +486,87 @@ TEST_F(EppReportTest, WithoutAPrinterNothingIsPrintedAndTheWindowIsHidden) {
     print(passe("Dupont Léa", "F", mixedAnswers(), GirlNorms), true, true);
     EXPECT_EQ(progress.calls, (std::vector<std::string>{"show", "hide"}));
     EXPECT_TRUE(printer.documents.empty());
+}
+
+// ------------------------------------------------------------------------------- recorded printer calls
+
+// The recording printer that also logs, in order, each call that puts something on paper: fonts,
+// documents, pages and every printed run with its position in millimetres.
+class LoggingPrinter : public test::FakePrinter {
+public:
+    std::string log;
+
+    void setFont(const PrinterFont& font) override {
+        log += "police " + font.name + " " + std::to_string(font.size) + (font.bold ? " gras" : "") +
+               (font.italic ? " italique" : "") + "\n";
+        FakePrinter::setFont(font);
+    }
+    void beginDocument(const std::string& module, const std::string& pupilName) override {
+        log += "document " + module + " [" + pupilName + "]\n";
+        FakePrinter::beginDocument(module, pupilName);
+    }
+    void printText(double x, double y, const std::string& text) override {
+        char position[64];
+        std::snprintf(position, sizeof position, "%.3f %.3f", x, y);
+        log += std::string("texte ") + position + " [" + text + "]\n";
+        FakePrinter::printText(x, y, text);
+    }
+    void newPage() override {
+        log += "page\n";
+        FakePrinter::newPage();
+    }
+    void endDocument() override {
+        log += "fin\n";
+        FakePrinter::endDocument();
+    }
+};
+
+class EppPrintedCallsTest : public EppReportTest {
+protected:
+    EppPrintedCallsTest() {
+        logging.pageHeight = 277;
+        logging.pageWidth = 180; // 120 columns: the long rules are cut at the edge
+        logging.charWidth = 1.5;
+        station = std::make_unique<Station>(dir.path(), clock, dialogs, logging, modulesStation());
+        describeCentre();
+    }
+    ~EppPrintedCallsTest() override { station.reset(); }
+
+    LoggingPrinter logging;
+};
+
+TEST_F(EppPrintedCallsTest, EveryEditionMakesExactlyTheRecordedPrinterCalls) {
+    const struct {
+        const char* name;
+        const char* sexe;
+        EppAnswers answers;
+        std::optional<EppNorms> normes;
+        bool complete;
+        bool reponses;
+        int fontSize;
+        double lineSpacing; // millimetres
+        const char* expected;
+    } cases[] = {
+        // Pages fill and carry on within the documents.
+        {"Dupont Léa", "F", mixedAnswers(), GirlNorms, true, true, 9, 4, "epp_imprime_complet_reponses_normes.txt"},
+        {"Dupont Léa", "F", mixedAnswers(), std::nullopt, true, true, 9, 4, "epp_imprime_complet_reponses.txt"},
+        // The comparison would start beyond 27 cm: it opens a document with the page-2 heading.
+        {"Dupont Léa", "F", mixedAnswers(), GirlNorms, true, false, 9, 2.52, "epp_imprime_complet_normes.txt"},
+        {"Dupont Léa", "F", mixedAnswers(), std::nullopt, true, false, 9, 4, "epp_imprime_complet.txt"},
+        // No name, a boy, every answer at one level, no reminder at 11 points.
+        {"", "G", allFour(), BoyNorms, true, true, 11, 4, "epp_imprime_complet_sans_nom_onze_points.txt"},
+        // The simplified edition always lists the answers, ImprimerReponses or not.
+        {"Martin Hugo", "G", answersWithoutPasDuTout(), BoyNorms, false, false, 9, 4, "epp_imprime_simplifie_normes.txt"},
+        {"Martin Hugo", "G", answersWithoutPasDuTout(), BoyNorms, false, true, 9, 4, "epp_imprime_simplifie_normes.txt"},
+        {"Martin Hugo", "G", answersWithoutPasDuTout(), std::nullopt, false, true, 9, 4, "epp_imprime_simplifie.txt"},
+    };
+    for (const auto& c : cases) {
+        logging.log.clear();
+        logging.lineSpacing = c.lineSpacing;
+        station->PoliceTaille = c.fontSize;
+        print(passe(c.name, c.sexe, c.answers, c.normes), c.complete, c.reponses);
+        EXPECT_EQ(logging.log, readBytes(Expected / c.expected)) << c.expected << " with reponses " << c.reponses;
+    }
 }
 
 } // namespace
