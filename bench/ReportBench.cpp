@@ -1,12 +1,12 @@
 // The EPP report of one save: written as a text file, and printed to the PDF printer.
 #include "Modules.h"
 #include "personality/EppSession.h"
-#include "personality/EppQuestionnaire.h"
 #include "personality/EppReport.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/Station.h"
 #include "storage/FileOps.h"
+#include "support/EppAnswers.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 
@@ -41,10 +41,7 @@ struct BenchStation {
         p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
         p.NomPrenom = "Martin Léa";
-        EppQuestionnaire walk(p);
-        walk.start();
-        for (int i = 0; !walk.finished(); ++i)
-            walk.answer(i % 5);
+        test::takeEpp(p, [](int i) { return i % 5; });
         results = resultatsEPP(*station);
     }
 };

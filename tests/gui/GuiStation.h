@@ -6,27 +6,24 @@
 #include "station/Clock.h"
 #include "station/MainWindow.h"
 #include "station/Station.h"
+#include "support/LocalStation.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace oribel::test {
 
 inline void writeFile(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
+    writeBytes(path.toStdString(), bytes);
 }
 
 inline std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return readBytes(path.toStdString());
 }
 
 class GuiStation {
@@ -34,19 +31,15 @@ public:
     GuiStation() : clock(Date{2026, 12, 15}), printer(clock) {
         writeFile(path("Site.ini"), "NomSite=CIO de démonstration des Tilleuls\nAdresseSite=12 allée des Tilleuls\n"
                                     "ComplementSite=99000 Villedemo\nImprimante=PDF\n");
-        writeIni(" 4 ");
+        writeIni();
         station = std::make_unique<Station>(dir.path().toStdString(), clock, dialogs, printer, modulesStation());
     }
     ~GuiStation() { window.reset(); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    // An Oribel.Ini for a local station on a 1920 x 1080 screen, with this passation mode and line 10.
-    void writeIni(const char* mode, const char* line10 = " 2.25") {
-        const std::string d = dir.path().toStdString();
-        writeFile(path("Oribel.Ini"), "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + d + "/\r\n" + d + "/\r\n" + mode +
-                                          "\r\n 1 \r\n 3\r\n" + line10 + "\r\n-1 \r\n");
-    }
+    // An Oribel.Ini for a local station on a 1920 x 1080 screen.
+    void writeIni(const LocalIni& ini = {}) { writeLocalIni(dir.path().toStdString(), ini); }
 
     // A new window of this size on the home screen.
     MainWindow& open(int width = 1920, int height = 1080) {

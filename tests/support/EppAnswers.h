@@ -2,7 +2,9 @@
 #pragma once
 
 #include "personality/EppBank.h"
+#include "personality/EppQuestionnaire.h"
 #include "personality/EppScoring.h"
+#include "station/Passation.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +23,14 @@ inline EppAnswers answersFor(const std::function<int(int)>& early, const std::fu
         answers[static_cast<std::size_t>(n)] = asked ? late(n) : EppBank::NotAskedMark;
     }
     return answers;
+}
+
+// Walks the whole EPP into the visit's answers, giving answer(i) to the i-th question shown (from 0).
+inline void takeEpp(Passation& visit, const std::function<int(int)>& answer) {
+    EppQuestionnaire walk(visit);
+    walk.start();
+    for (int i = 0; !walk.finished(); ++i)
+        walk.answer(answer(i));
 }
 
 } // namespace oribel::test

@@ -1,15 +1,17 @@
-// A progress window that counts how often it was shown and hidden.
+// A progress window that records its calls in order: "show", "hide".
 #pragma once
 
-#include "reports/PrinterReport.h"
+#include "station/PrintProgress.h"
+
+#include <string>
+#include <vector>
 
 namespace oribel::test {
 
 struct RecordingProgress : PrintProgress {
-    int shown = 0;
-    int hidden = 0;
-    void show() override { ++shown; }
-    void hide() override { ++hidden; }
+    std::vector<std::string> calls;
+    void show() override { calls.push_back("show"); }
+    void hide() override { calls.push_back("hide"); }
 };
 
 } // namespace oribel::test

@@ -5,14 +5,13 @@
 #include "station/Clock.h"
 #include "station/Station.h"
 #include "support/FakePrinter.h"
+#include "support/LocalStation.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,26 +19,6 @@ namespace oribel::test {
 
 // A 1920 x 1080 pixel screen at 15 twips per pixel.
 inline constexpr ScreenSize FullHd{28800, 16200};
-
-inline void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-// Lines joined with CR LF, each one ended.
-inline std::string crlf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\r\n";
-    return text;
-}
 
 class StationFixture : public ::testing::Test {
 protected:
@@ -51,11 +30,22 @@ protected:
     std::string dirText() const { return dir.path().string(); }
     std::string ini() const { return readBytes(file("Oribel.Ini")); }
     void writeIni(const std::vector<std::string>& lines) { writeBytes(file("Oribel.Ini"), crlf(lines)); }
+    std::vector<std::string> entries() const { return entryNames(dir.path()); }
 
     // An Oribel.Ini exactly as the station writes it for a local station on the Full HD screen.
-    std::vector<std::string> localIniLines() const {
-        return {"Arial", " 9 ", " 0 ", " 0 ", dirText() + "/", dirText() + "/", " 4 ", " 1 ", " 3", " 2.25", "-1 "};
+    std::vector<std::string> localIniLines(const LocalIni& options = {}) const {
+        return test::localIniLines(dir.path(), options);
     }
+
+    // Starts the station on the Full HD screen with these Oribel.Ini lines, as a pupil finds it: what
+    // start-up said in dialogs is forgotten.
+    void startWith(const std::vector<std::string>& iniLines) {
+        writeIni(iniLines);
+        station->Demarrer(FullHd);
+        dialogs.clear();
+    }
+    // The same with the Oribel.Ini of a local station.
+    void startLocal(const LocalIni& options = {}) { startWith(localIniLines(options)); }
 
     TempDir dir;
     FixedClock clock;

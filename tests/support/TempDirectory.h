@@ -1,12 +1,12 @@
-// Test fixture giving each test a fresh, empty directory under the system temporary directory.
+// A fresh directory under the system's temporary directory, removed with everything in it, and a
+// fixture giving each test such a directory.
 #pragma once
+
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -15,46 +15,45 @@
 
 namespace oribel::test {
 
-class TempDirectoryTest : public ::testing::Test {
-protected:
-    void SetUp() override {
+class TempDir {
+public:
+    TempDir() {
         std::random_device random;
-        m_dir = std::filesystem::temp_directory_path() /
-                ("oribel-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(m_dir);
+        m_path = std::filesystem::temp_directory_path() /
+                 ("oribel-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(m_path);
     }
-
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_dir, ec);
+    // A test may have left the directory read-only: it is made writable again to be emptied.
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignored);
+        std::filesystem::remove_all(m_path, ignored);
     }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& dir() const { return m_dir; }
-
-    std::filesystem::path writeFile(const std::string& name, std::string_view bytes) const {
-        const auto path = m_dir / name;
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-
-    static std::string readFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    // Names in the directory, sorted.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
-    std::filesystem::path m_dir;
+    std::filesystem::path m_path;
+};
+
+// A fixture giving each test its own empty directory.
+class TempDirectoryTest : public ::testing::Test {
+protected:
+    const std::filesystem::path& dir() const { return m_dir.path(); }
+
+    std::filesystem::path writeFile(const std::string& name, std::string_view bytes) const {
+        const auto path = dir() / name;
+        writeBytes(path, bytes);
+        return path;
+    }
+    static std::string readFile(const std::filesystem::path& path) { return readBytes(path); }
+    std::vector<std::string> entries() const { return entryNames(dir()); }
+
+private:
+    TempDir m_dir;
 };
 
 } // namespace oribel::test

@@ -16,9 +16,7 @@ using Strings = std::vector<std::string>;
 class EppSessionTest : public StationFixture {
 protected:
     void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
-        dialogs.clear();
+        startLocal();
         Passation& p = station->passation;
         p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
@@ -134,11 +132,12 @@ TEST_F(EppSessionTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
         std::size_t asked;
         bool nonImprime;
         bool imprimerReponses;
+        std::size_t documents; // the results, then the answers page
     } cases[] = {
-        {0, {DialogAnswer::Yes, DialogAnswer::Yes}, 2, false, true},
-        {0, {DialogAnswer::Yes, DialogAnswer::No}, 2, false, false},
-        {0, {DialogAnswer::No}, 1, true, false},
-        {1, {}, 0, false, false},
+        {0, {DialogAnswer::Yes, DialogAnswer::Yes}, 2, false, true, 2},
+        {0, {DialogAnswer::Yes, DialogAnswer::No}, 2, false, false, 1},
+        {0, {DialogAnswer::No}, 1, true, false, 0},
+        {1, {}, 0, false, false, 0},
     };
     for (const Case& c : cases) {
         station->passation.ModeImpression = c.mode;
@@ -150,11 +149,11 @@ TEST_F(EppSessionTest, EndOfModuleAsksToPrintAndReturnsToTheChoice) {
         for (DialogAnswer answer : c.answers)
             dialogs.answerMessage(answer);
         navigator.calls.clear();
-        const std::size_t documentsBefore = printer.documents.size();
+        progress.calls.clear();
+        printer.documents.clear();
         module->finModule();
-        const bool printed = !c.answers.empty() && c.answers[0] == DialogAnswer::Yes;
-        EXPECT_EQ(printer.documents.size() > documentsBefore, printed);
-        EXPECT_EQ(progress.shown, progress.hidden);
+        EXPECT_EQ(printer.documents.size(), c.documents);
+        EXPECT_EQ(progress.calls, (c.documents ? Strings{"show", "hide"} : Strings{}));
         ASSERT_EQ(dialogs.asked().size(), c.asked);
         if (c.asked > 0) {
             EXPECT_EQ(dialogs.asked()[0].title, "Impression Oribel EPP");

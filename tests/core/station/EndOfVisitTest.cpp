@@ -14,9 +14,7 @@ using Strings = std::vector<std::string>;
 class EndOfVisit : public StationFixture {
 protected:
     void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
-        dialogs.clear();
+        startLocal();
         Passation& p = station->passation;
         p.Sexe = Sexe::Fille;
         p.Situation = "Seconde";
@@ -75,10 +73,7 @@ TEST_F(EndOfVisit, PrintLaterWithoutNameCanStillEndWithoutSave) {
     EXPECT_EQ(station->passation.NomPrenom, "");
     EXPECT_EQ(readBytes(file("Resultat.par")), crlf({"ORIBEL;F;00;Seconde;5", "", " 1 2 3 4 5 6 7 8", ""}));
     EXPECT_TRUE(std::filesystem::exists(file("WORIBEL.SOS")));
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        files += entry.path().extension().empty();
-    EXPECT_EQ(files, 0u) << "no named save";
+    EXPECT_EQ(entries(), (Strings{"Oribel.Ini", "Resultat.par", "WORIBEL.SOS"})) << "no named save";
     EXPECT_EQ(navigator.calls, EndCalls);
 }
 
@@ -148,7 +143,8 @@ TEST_F(EndOfVisit, JuniorVisitGoesToTheJuniorFiles) {
     screen->clickSuite();
     EXPECT_EQ(readBytes(file("Resultat.pa5")), crlf({"ORIBELS;G;00;Segpa;3", "", "", " 1 2 3"}));
     EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
-    EXPECT_EQ(readBytes(file("WORIBELS.SOS")).substr(0, 30), "WORIBELS;G;00;Segpa;09/03/26;3");
+    EXPECT_EQ(readBytes(file("WORIBELS.SOS")),
+              crlf({"WORIBELS;G;00;Segpa;09/03/26;3", " 00 00 00", "", "", " 1 2 3", ""}));
 }
 
 TEST_F(EndOfVisit, TextFileChoiceWritesTheReportsOfTheModulesTaken) {
@@ -176,10 +172,7 @@ TEST_F(EndOfVisit, TextFileChoiceWritesTheReportsOfTheModulesTaken) {
     auto again = end();
     again->clickAnswer(0);
     again->clickSuite();
-    std::size_t textFiles = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        textFiles += entry.path().extension() == ".txt";
-    EXPECT_EQ(textFiles, 1u);
+    EXPECT_EQ(entries(), (Strings{"Martin Léa", "Martin Léa.txt", "Oribel.Ini", "Resultat.par", "WORIBEL.SOS"}));
 }
 
 TEST_F(EndOfVisit, NameTakenSinceIdentificationIsAskedAgainAndNothingIsOverwritten) {
@@ -195,7 +188,10 @@ TEST_F(EndOfVisit, NameTakenSinceIdentificationIsAskedAgainAndNothingIsOverwritt
     EXPECT_EQ(asked[0].text, "Il n'y a déja une sauvegarde sous ce nom.");
     EXPECT_TRUE(asked[1].isInput);
     EXPECT_EQ(readBytes(file("MARTIN LÉA")), "sauvegarde d'un autre poste");
-    EXPECT_EQ(readBytes(file("Martin Léa 2")).substr(0, 32), "WORIBEL;F;00;Seconde;09/03/26;2\r");
+    Strings save = {"WORIBEL;F;00;Seconde;09/03/26;2"};
+    save.resize(1 + 54); // no EPP answer
+    save.insert(save.end(), {" 1 2 3 4 5 6 7 8", "", "", ""});
+    EXPECT_EQ(readBytes(file("Martin Léa 2")), crlf(save));
     EXPECT_EQ(station->passation.NomPrenom, "Martin Léa 2");
     // One visit, one statistics record.
     EXPECT_EQ(readBytes(file("Resultat.par")), crlf({"ORIBEL;F;00;Seconde;2", "", " 1 2 3 4 5 6 7 8", ""}));

@@ -54,12 +54,11 @@ TEST_F(FrenchLocale, ConfigurationReadBackKeepsEditionAndStop) {
     // 1366 pixels wide: the horizontal ratio 2.134375 has decimals; a comma would split line 9 in two.
     constexpr ScreenSize Screen{1366 * 15, 16200};
     const struct {
-        const char* line10;
         bool belgian;
-    } cases[] = {{"548", true}, {" 2.25", false}};
+        const char* line10; // as read back
+    } cases[] = {{true, "548"}, {false, "2.25"}};
     for (const auto& c : cases) {
-        auto lines = localIniLines();
-        lines[9] = c.line10;
+        auto lines = localIniLines({.belgian = c.belgian});
         lines[10] = " 0 "; // STOP hidden
         writeIni(lines);
         Station written(dir.path(), clock, dialogs, printer, modulesStation());
@@ -68,7 +67,7 @@ TEST_F(FrenchLocale, ConfigurationReadBackKeepsEditionAndStop) {
 
         const ConfigurationValues values = parseConfiguration(ini());
         EXPECT_EQ(values.ligne9, "2.134375") << c.line10;
-        EXPECT_EQ(values.ligne10, trimBlanks(c.line10));
+        EXPECT_EQ(values.ligne10, c.line10);
         EXPECT_EQ(values.stopAffiche, false) << c.line10;
 
         Station next(dir.path(), clock, dialogs, printer, modulesStation());

@@ -11,11 +11,9 @@ namespace {
 
 class Home : public StationFixture {
 protected:
-    void start(const std::vector<std::string>& lines) {
-        writeIni(lines);
-        station->Demarrer(FullHd);
+    void start(const LocalIni& options = {}) {
+        startLocal(options);
         home = std::make_unique<HomeController>(*station, navigator);
-        dialogs.clear();
     }
     std::string iniLine(int number) {
         std::string text = ini();
@@ -31,7 +29,7 @@ protected:
 } // namespace
 
 TEST_F(Home, F10AloneRewritesTheFileUnchanged) {
-    start(localIniLines());
+    start();
     const std::string before = ini();
     std::filesystem::remove(file("Oribel.Ini"));
     home->keyDown(HomeKey::F10, false);
@@ -40,7 +38,7 @@ TEST_F(Home, F10AloneRewritesTheFileUnchanged) {
 }
 
 TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
-    start(localIniLines());
+    start();
     EXPECT_DOUBLE_EQ(home->messageLines().titre4FontSize, 9 * 2.25);
 
     home->keyDown(HomeKey::F10, true);
@@ -73,7 +71,7 @@ TEST_F(Home, DocumentationQuestionStoresTheChoice) {
         std::string line8;
     } cases[] = {{"1", " 0 "}, {"2", " 1 "}, {"3", " 2 "}, {std::nullopt, " 2 "}, {"", " 2 "}, {"9", " 2 "}};
     for (const Case& c : cases) {
-        start(localIniLines());
+        start();
         dialogs.answerInput(c.answer);
         home->keyDown(HomeKey::C, false);
         ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -89,9 +87,7 @@ TEST_F(Home, DocumentationQuestionStoresTheChoice) {
 }
 
 TEST_F(Home, DocumentationQuestionIsNotAskedOnAWorkstation) {
-    auto lines = localIniLines();
-    lines[5] = "/nonexistent-oribel-share/";
-    start(lines);
+    start({.commonDirectory = "/nonexistent-oribel-share/"});
     ASSERT_TRUE(station->PosteReseau);
     std::filesystem::remove(file("Oribel.Ini"));
     home->keyDown(HomeKey::C, true);
@@ -100,7 +96,7 @@ TEST_F(Home, DocumentationQuestionIsNotAskedOnAWorkstation) {
 }
 
 TEST_F(Home, CtrlFHidesTheStopPictureAcrossRestarts) {
-    start(localIniLines());
+    start();
     EXPECT_TRUE(home->stopVisible());
     home->keyDown(HomeKey::F, true);
     EXPECT_FALSE(home->stopVisible());
@@ -123,7 +119,7 @@ TEST_F(Home, CtrlFHidesTheStopPictureAcrossRestarts) {
 TEST_F(Home, ReadOnlyConfigurationIsLeftAsItIs) {
     using std::filesystem::perms;
     constexpr perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
-    start(localIniLines());
+    start();
     const std::filesystem::path path = file("Oribel.Ini");
     std::filesystem::permissions(path, readOnly);
     const auto inode = [&] {
@@ -146,7 +142,7 @@ TEST_F(Home, ReadOnlyConfigurationIsLeftAsItIs) {
 }
 
 TEST_F(Home, StatisticsNeedTheRecordFile) {
-    start(localIniLines());
+    start();
     station->passation.FichierSauvegarde = "ancien";
     home->keyDown(HomeKey::S, true);
     home->character(U'\x13');
@@ -169,9 +165,7 @@ TEST_F(Home, StatisticsNeedTheRecordFile) {
 }
 
 TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
-    auto lines = localIniLines();
-    lines[6] = " 3 ";
-    start(lines);
+    start({.mode = 3});
     ASSERT_TRUE(station->PassationReduite);
     writeBytes(file("Resultat.par"), "");
     std::filesystem::remove(file("Oribel.Ini"));
@@ -197,7 +191,7 @@ TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
 }
 
 TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
-    start(localIniLines());
+    start();
     for (char32_t typed : {U'\r', U' ', U'D', U'd'}) {
         station->passation.ModuleTermine = true;
         station->passation.EnRelecture = true;
@@ -216,7 +210,7 @@ TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
 }
 
 TEST_F(Home, CtrlIClearsTheSaveNameAndOpensRereading) {
-    start(localIniLines());
+    start();
     station->passation.FichierSauvegarde = "DUPONT";
     home->keyDown(HomeKey::I, true);
     EXPECT_EQ(station->passation.FichierSauvegarde, "");
@@ -260,7 +254,7 @@ TEST_F(Home, KeyHelpAndFirstStartHelp) {
 
 TEST_F(Home, AboutPanelListsVersionAndSite) {
     writeBytes(file("Site.ini"), "NomSite=CIO Centre\nAdresseSite=1 rue A\nComplementSite=75000 Paris\n");
-    start(localIniLines());
+    start();
     const std::string about = home->aboutText();
     EXPECT_EQ(about.substr(0, 2), "\r\n");
     EXPECT_NE(about.find("\r\n Version 4.148 - Mai 2022\r\n CIO Centre\r\n 1 rue A\r\n 75000 Paris"),

@@ -1,10 +1,8 @@
 // Reading saves back and producing their reports, as the re-reading window and oribel-admin do.
 #include "station/Rereading.h"
-#include "personality/EppBank.h"
-#include "personality/EppQuestionnaire.h"
 #include "station/SaveFile.h"
-#include "station/VisitFiles.h"
 #include "support/ChildProcess.h"
+#include "support/EppAnswers.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
 
@@ -17,23 +15,16 @@ namespace {
 
 class Rereading : public StationFixture {
 protected:
-    void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
-        dialogs.clear();
-    }
+    void SetUp() override { startLocal(); }
     // A main-series save of a pupil who took the EPP (every answer 3) and EVP.
-    void writeEppSave(const std::string& name, const std::string& sexe) {
+    void writeEppSave(const std::string& name, Sexe sexe) {
         Passation visit;
-        visit.Sexe = Sexe::depuisCode(sexe);
+        visit.Sexe = sexe;
         visit.Situation = "Seconde";
         visit.Appreciation = "2";
-        EppQuestionnaire walk(visit);
-        walk.start();
-        while (!walk.finished())
-            walk.answer(3);
+        takeEpp(visit, [](int) { return 3; });
         visit.ScoreEVP = " 1 2 3 4 5 6 7 8";
-        writeBytes(file(name), crlf(lignesSauvegarde(visit, "14/05/22")));
+        writeSave(file(name), visit, "14/05/22");
     }
     Sortie exportText(const std::string& name, bool supprimer = false) {
         station->passation.EditionTexte = true;
@@ -80,21 +71,17 @@ TEST_F(Rereading, ReadsBothLayouts) {
 }
 
 TEST_F(Rereading, AnEmptyAnswerLineIsScoredAndReportedAsTheAnswerZero) {
-    writeEppSave("eleve", "F");
+    writeEppSave("eleve", Sexe::Fille);
     std::vector<std::string> lines;
     const std::string save = readBytes(file("eleve"));
     for (std::size_t start = 0, end; (end = save.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(save.substr(start, end - start));
-    // A statement of the first stage (it counts in the distribution) and an asked question of the second
-    // (it moves the category scores).
-    int statement = 1;
-    while (EppBank::kind(statement) != EppQuestionKind::Statement)
-        ++statement;
-    int asked = EppBank::FirstSelectedQuestion;
-    while (lines[static_cast<std::size_t>(asked)] != " 3 ")
-        ++asked;
+    // Question 1, a statement of the first stage (it counts in the distribution), and question 31, the
+    // first of the second stage when groups 1 to 3 tie (it moves the category scores).
+    ASSERT_EQ(lines[1], " 3 ");
+    ASSERT_EQ(lines[31], " 3 ");
 
-    for (const int question : {statement, asked}) {
+    for (const int question : {1, 31}) {
         struct Output {
             std::string scoreEPP;
             std::string report;
@@ -116,7 +103,7 @@ TEST_F(Rereading, AnEmptyAnswerLineIsScoredAndReportedAsTheAnswerZero) {
 }
 
 TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
-    writeEppSave("Martin Léa", "F");
+    writeEppSave("Martin Léa", Sexe::Fille);
     writeBytes(file("MARTIN LÉA.txt"), "ancien rapport\r\n");
     const Sortie sortie = exportText("Martin Léa");
     ASSERT_EQ(sortie.status, SortieStatus::Produite);
@@ -135,7 +122,7 @@ TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
 }
 
 TEST_F(Rereading, TextExportCanDeleteTheSaveAfterwards) {
-    writeEppSave("dupont", "G");
+    writeEppSave("dupont", Sexe::Garcon);
     const Sortie sortie = exportText("dupont", true);
     EXPECT_EQ(sortie.status, SortieStatus::Produite);
     EXPECT_TRUE(std::filesystem::exists(file("DUPONT.txt")));
@@ -153,15 +140,14 @@ TEST_F(Rereading, AFileThatIsNotASaveIsReported) {
 }
 
 TEST_F(Rereading, PrintingGoesToThePrinterWithTheAnswersPage) {
-    writeEppSave("WORIBEL.SOS", "G");
+    writeEppSave("WORIBEL.SOS", Sexe::Garcon);
     station->passation.EditionTexte = false;
     station->ImprimerReponses = false;
     const Sortie sortie = ProduireSorties(*station, progress, "Woribel.sos");
     EXPECT_EQ(sortie.status, SortieStatus::Produite);
     EXPECT_TRUE(station->ImprimerReponses);
     EXPECT_EQ(printer.documents.size(), 2u) << "the results, then the answers page";
-    EXPECT_EQ(progress.shown, progress.hidden);
-    EXPECT_GE(progress.shown, 1);
+    EXPECT_EQ(progress.calls, (std::vector<std::string>{"show", "hide"}));
 }
 
 TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
@@ -175,7 +161,7 @@ TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
 }
 
 TEST_F(Rereading, ASaveIsDeletedOnlyWhenItsReportsWereWritten) {
-    writeEppSave("dupont", "G");
+    writeEppSave("dupont", Sexe::Garcon);
     // The disk is full once 2 KB are written: the report cannot be written.
     const int code = runInChildWithFileLimit(2048, [&] {
         const Sortie sortie = exportText("dupont", true);

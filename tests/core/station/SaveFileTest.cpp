@@ -2,7 +2,7 @@
 #include "station/SaveFile.h"
 
 #include "storage/FileOps.h"
-#include "support/BoundedChild.h"
+#include "support/ChildProcess.h"
 #include "support/StationFixture.h"
 
 #include <fcntl.h>
@@ -16,10 +16,7 @@ namespace {
 
 class SaveReading : public StationFixture {
 protected:
-    void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
-    }
+    void SetUp() override { startLocal(); }
 };
 
 TEST_F(SaveReading, RefusesWhatCannotBeASaveAndNamesIt) {

@@ -1,7 +1,7 @@
 #include "Modules.h"
 #include "station/Station.h"
 #include "storage/FileOps.h"
-#include "support/BoundedChild.h"
+#include "support/ChildProcess.h"
 #include "support/StationFixture.h"
 
 #include <functional>
@@ -73,9 +73,7 @@ TEST_F(Startup, BadConfigurationFilesStartWithDefaults) {
 }
 
 TEST_F(Startup, BelgianEditionSwapsTheNormsFilesOnce) {
-    auto lines = localIniLines();
-    lines[9] = "548";
-    writeIni(lines);
+    writeIni(localIniLines({.belgian = true}));
     writeBytes(file("ORIBEL.ETL"), "normes françaises");
     writeBytes(file("oribelBelgique.etl"), "normes belges");
 
@@ -120,9 +118,8 @@ TEST_F(Startup, CommonDirectoryOnAnotherFileSystemMeansWorkstation) {
     if (stat(dirText().c_str(), &own) == 0 && stat("/proc", &proc) == 0 && own.st_dev != proc.st_dev)
         commons.push_back("/proc/");
     for (const std::string& commun : commons) {
-        auto lines = localIniLines();
+        auto lines = localIniLines({.commonDirectory = commun});
         lines[4] = "/somewhere/else/";
-        lines[5] = commun;
         writeIni(lines);
         Station s(dir.path(), clock, dialogs, printer, modulesStation());
         s.Demarrer(FullHd);
@@ -167,9 +164,7 @@ TEST_F(Startup, MissingPrinterIsReportedOnceAndDefersPrinting) {
 }
 
 TEST_F(Startup, MissingPrinterOnAWorkstationPointsToTheServer) {
-    auto lines = localIniLines();
-    lines[5] = "/nonexistent-oribel-share/";
-    writeIni(lines);
+    writeIni(localIniLines({.commonDirectory = "/nonexistent-oribel-share/"}));
     printer.present = false;
     station->Demarrer(FullHd);
     ASSERT_EQ(dialogs.asked().size(), 1u);
@@ -182,20 +177,18 @@ TEST_F(Startup, MissingPrinterOnAWorkstationPointsToTheServer) {
 
 TEST_F(Startup, InterlocuteurAndReducedPassation) {
     struct Case {
-        std::string mode;
+        int mode;
         std::string site;
         bool reduced;
         std::string interlocuteur;
     } cases[] = {
-        {" 4 ", "", false,
+        {4, "", false,
          "la ou le Psychologue de l'Education Nationale (spécialité éducation, développement et conseil en "
          "orientation scolaire et professionnelle)"},
-        {" 3 ", "ResponsableGenerique=1\n", true, "la personne responsable de l'orientation"},
+        {3, "ResponsableGenerique=1\n", true, "la personne responsable de l'orientation"},
     };
     for (const Case& c : cases) {
-        auto lines = localIniLines();
-        lines[6] = c.mode;
-        writeIni(lines);
+        writeIni(localIniLines({.mode = c.mode}));
         writeBytes(file("Site.ini"), "NomSite=CIO de démonstration\n" + c.site);
         station->Demarrer(FullHd);
         EXPECT_EQ(station->PassationReduite, c.reduced);

@@ -84,18 +84,8 @@ Passation troisiemeCompleteAvecEpp() {
 class VisitFiles : public StationFixture {
 protected:
     void SetUp() override {
-        writeIni(localIniLines());
-        station->Demarrer(FullHd);
+        startLocal();
         ASSERT_EQ(station->DatePassation, "09/03/26");
-        dialogs.clear();
-    }
-
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
     void expectOneMessage(const std::string& text) {
@@ -284,16 +274,12 @@ TEST_F(VisitFiles, NamedSaveNeverReplacesAFileNorLeavesTheDirectory) {
         // The record was written all the same.
         EXPECT_EQ(readBytes(other.path() / "Resultat.par"),
                   crlf({"ORIBEL;F;00;Seconde;2", "", " 3 1 4 1 5 9 2 6", ""}));
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(other.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
         std::vector<std::string> expected = {"Resultat.par"};
         if (!c.existing.empty()) {
             expected.insert(expected.begin(), c.existing);
             EXPECT_EQ(readBytes(other.path() / c.existing), "sauvegarde précédente");
         }
-        EXPECT_EQ(names, expected);
+        EXPECT_EQ(entryNames(other.path()), expected);
         EXPECT_FALSE(fs::exists(other.path().parent_path() / "evasion"));
     }
 }

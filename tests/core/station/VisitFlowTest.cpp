@@ -15,17 +15,6 @@ using Strings = std::vector<std::string>;
 
 class VisitFlow : public StationFixture {
 protected:
-    void start(int modePassation = 4, bool belgian = false) {
-        auto lines = localIniLines();
-        lines[6] = formatMode(modePassation);
-        if (belgian)
-            lines[9] = "548";
-        writeIni(lines);
-        station->Demarrer(FullHd);
-        dialogs.clear();
-    }
-    static std::string formatMode(int mode) { return " " + std::to_string(mode) + " "; }
-
     RecordingNavigator navigator;
 };
 
@@ -43,7 +32,7 @@ TEST_F(VisitFlow, IntroductionPagesLeadToIdentificationOrToTheChoice) {
         {3, 4, {"show Oribel_choix"}},
     };
     for (const Case& c : cases) {
-        start(c.mode);
+        startLocal({.mode = c.mode});
         station->passation.ModeImpression = 3;
         IntroController page(*station, navigator, c.page);
         for (char32_t key : {U'\r', U' ', U'E', U'e'}) {
@@ -65,7 +54,7 @@ TEST_F(VisitFlow, IntroductionPagesLeadToIdentificationOrToTheChoice) {
 }
 
 TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
-    start(4);
+    startLocal();
     IntroController full3(*station, navigator, 3);
     EXPECT_EQ(full3.lignes()[1], "Voici trois modules que ORIBEL vous propose :");
     EXPECT_EQ(full3.lignes()[2].substr(0, 50), "-1- Questionnaire PERSONNALITE PROFESSIONNELLE pou");
@@ -76,7 +65,7 @@ TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
     EXPECT_EQ(page2.lignes()[1],
               "- SE CONNAITRE soi-même : faire le point sur ses  intérêts, sa personnalité, ses valeurs etc.");
 
-    start(3);
+    startLocal({.mode = 3});
     IntroController reduced3(*station, navigator, 3);
     EXPECT_EQ(reduced3.lignes()[1], "Voici les modules que ORIBEL vous propose :");
     EXPECT_EQ(reduced3.lignes()[2], "");
@@ -87,7 +76,7 @@ TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
 }
 
 TEST_F(VisitFlow, IdentificationResetsThePupil) {
-    start();
+    startLocal();
     Passation& p = station->passation;
     p.NomPrenom = "X";
     p.Sexe = Sexe::Fille;
@@ -105,7 +94,7 @@ TEST_F(VisitFlow, IdentificationResetsThePupil) {
 }
 
 TEST_F(VisitFlow, IdentificationAlertsForSexBeforeSituation) {
-    start();
+    startLocal();
     IdentificationController screen(*station, navigator);
     screen.clickSuite();
     EXPECT_EQ(screen.alert(), "Vous n'avez pas précisé\r\nsi vous êtes une fille ou un garçon");
@@ -124,7 +113,7 @@ TEST_F(VisitFlow, IdentificationAlertsForSexBeforeSituation) {
 }
 
 TEST_F(VisitFlow, LastSituationWinsAndSetsTheSeries) {
-    start();
+    startLocal();
     IdentificationController screen(*station, navigator);
     screen.clickSituation(0);
     EXPECT_EQ(station->passation.Situation, "Segpa");
@@ -139,7 +128,7 @@ TEST_F(VisitFlow, LastSituationWinsAndSetsTheSeries) {
 }
 
 TEST_F(VisitFlow, BelgianEditionHasSixBoxes) {
-    start(4, true);
+    startLocal({.belgian = true});
     IdentificationController screen(*station, navigator);
     const auto& boxes = screen.boxes();
     EXPECT_FALSE(boxes[0].visible);
@@ -154,7 +143,7 @@ TEST_F(VisitFlow, BelgianEditionHasSixBoxes) {
     EXPECT_EQ(station->passation.Situation, "INS");
     EXPECT_TRUE(station->passation.SerieJunior);
 
-    start(4, false);
+    startLocal();
     IdentificationController french(*station, navigator);
     EXPECT_EQ(french.boxes()[0].label, "Vous êtes en Segpa ou ULIS");
     EXPECT_EQ(french.sideLabelDegre2(), "");
@@ -175,7 +164,7 @@ TEST_F(VisitFlow, PersonalisationAndSaveName) {
         {"G", DialogAnswer::Yes, {"a/b", "  Léo"}, "  Léo", 4},    // refused, then kept untrimmed
     };
     for (const Case& c : cases) {
-        start();
+        startLocal();
         writeBytes(file("DUPONT"), "");
         IdentificationController screen(*station, navigator);
         c.sexe == std::string("F") ? screen.clickFille() : screen.clickGarcon();
@@ -198,7 +187,7 @@ TEST_F(VisitFlow, PersonalisationAndSaveName) {
 }
 
 TEST_F(VisitFlow, DuplicateNameWarningThenClearingGoesOnWithoutName) {
-    start();
+    startLocal();
     writeBytes(file("Dupont Paul.txt"), "rapport");
     IdentificationController screen(*station, navigator);
     screen.clickGarcon();
@@ -250,7 +239,7 @@ TEST_F(VisitFlow, RecommendationTable) {
         {3, "", false, {C::Rouge, C::Rouge, C::Vert, C::Rouge, C::Vert}, {"En vert, les deux modules possibles"}},
     };
     for (const Case& c : cases) {
-        start(c.mode);
+        startLocal({.mode = c.mode});
         station->passation.Situation = c.situation;
         station->passation.SerieJunior = c.junior;
         station->passation.AvecEVP = station->passation.AvecEAR5 = true;
@@ -266,7 +255,7 @@ TEST_F(VisitFlow, RecommendationTable) {
 }
 
 TEST_F(VisitFlow, ModuleBoxesOpenTheirPresentationPages) {
-    start();
+    startLocal();
     StubModules modules;
     Station junior(dir.path(), clock, dialogs, printer, modules.registry);
     junior.Demarrer(FullHd);
@@ -305,7 +294,7 @@ TEST_F(VisitFlow, PrintTypeChoice) {
         {2, true, 0, false, false, 0}, {2, false, 1, true, false, 1}, {3, true, 3, true, true, 0},
     };
     for (const Case& c : cases) {
-        start();
+        startLocal();
         station->ImprimanteSignalee = true; // the start-up message is not what is tested here
         printer.present = c.printer;
         station->passation.Situation = "Seconde";
@@ -337,7 +326,7 @@ TEST_F(VisitFlow, StopBoxEndsTheVisit) {
         {3, true, {"close Oribel_choix", "reload"}},
     };
     for (const Case& c : cases) {
-        start(c.mode);
+        startLocal({.mode = c.mode});
         station->passation.Situation = "Segpa";
         station->passation.SerieJunior = true;
         ChoiceController choice(*station, navigator);

@@ -78,17 +78,10 @@ TEST(FileNames, WildcardMatchNoCase) {
 
 class FileNamesDirTest : public test::TempDirectoryTest {
 protected:
-    void SetUp() override {
-        TempDirectoryTest::SetUp();
-        m_oldCwd = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(m_oldCwd);
-        TempDirectoryTest::TearDown();
-    }
+    void TearDown() override { fs::current_path(m_oldCwd); }
 
 private:
-    fs::path m_oldCwd;
+    fs::path m_oldCwd = fs::current_path();
 };
 
 TEST_F(FileNamesDirTest, FindsEntryWhateverTheCase) {

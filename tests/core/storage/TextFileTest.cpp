@@ -2,7 +2,7 @@
 #include "storage/TextFile.h"
 
 #include "storage/TextCodec.h"
-#include "support/BoundedChild.h"
+#include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@ class VisitScreensTest : public QObject, public test::ScreenDriver {
 
 private:
     QString path(const QString& name) const { return m_gui->path(name); }
-    void writeIni(const char* mode, const char* line10 = " 2.25") { m_gui->writeIni(mode, line10); }
+    void writeIni(const test::LocalIni& ini) { m_gui->writeIni(ini); }
     void open(int width = 1920, int height = 1080) { m_gui->open(width, height); }
 
 private slots:
@@ -83,7 +83,7 @@ private slots:
     }
 
     void reducedPassationSkipsIdentification() {
-        writeIni(" 3 ");
+        writeIni({.mode = 3});
         open(1024, 768);
         QTest::keyClick(front(), Qt::Key_D);
         click("Suite");
@@ -138,9 +138,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("ORIBEL_SCREENSHOTS"))
             QSKIP("ORIBEL_SCREENSHOTS not set");
         for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
-            for (const char* line10 : {" 2.25", "548"}) {
-                const QString edition = QString(line10) == "548" ? "-be" : "";
-                writeIni(" 4 ", line10);
+            for (const bool belgian : {false, true}) {
+                const QString edition = belgian ? "-be" : "";
+                writeIni({.belgian = belgian});
                 open(size.width(), size.height());
                 QTest::keyClick(front(), Qt::Key_Space);
                 save("page2" + edition);
@@ -160,7 +160,7 @@ private slots:
                 click("Impression1");
                 save("choix-terminal" + edition);
             }
-            writeIni(" 3 ");
+            writeIni({.mode = 3});
             open(size.width(), size.height());
             QTest::keyClick(front(), Qt::Key_Space);
             click("Suite");
