@@ -1,40 +1,126 @@
-// oribel-admin run as the operator would, on a station directory with saves.
-#include "GuiStation.h"
+// oribel-admin's tool and commands run in process on a temporary station directory, and the program
+// itself run on it as the operator would.
+#include "admin/AdminTool.h"
+#include "Modules.h"
+#include "admin/Command.h"
+#include "admin/Commands.h"
+#include "admin/ConsoleDialogs.h"
+#include "admin/SilentProgress.h"
 #include "personality/EppQuestionnaire.h"
-#include "storage/TextFile.h"
+#include "station/Clock.h"
+#include "station/Passation.h"
+#include "station/SaveFile.h"
 #include "station/VisitFiles.h"
+#include "storage/TextFile.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 using namespace oribel;
-using oribel::test::readFile;
-using oribel::test::writeFile;
+using namespace oribel::admin;
+
+// Compared strings are shown when they differ.
+namespace QTest {
+template <> char* toString(const std::string& text) {
+    return qstrdup(text.c_str());
+}
+} // namespace QTest
+
+namespace {
+
+void writeFile(const QString& path, const std::string& bytes) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << bytes;
+}
+
+std::string readFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The help as printed: its head, the lines of export-text and print, its tail.
+const std::string UsageHead = "Usage : oribel-admin [--station DOSSIER] COMMANDE [ARGUMENTS...]\n"
+                              "\n"
+                              "Outil de l'opérateur d'une station ORIBEL. Il travaille dans le dossier de la station\n"
+                              "(le dossier courant, ou celui donné par --station), qui contient Oribel.Ini.\n"
+                              "\n"
+                              "Commandes :\n";
+const std::string UsageExportText =
+    "  export-text NOM...          écrit les comptes rendus de chaque sauvegarde NOM du dossier des\n"
+    "                              résultats dans le fichier texte NOM (en majuscules).txt de ce dossier,\n"
+    "                              en remplaçant le fichier précédent de ce nom\n";
+const std::string UsagePrint =
+    "  print [--simplified] NOM... imprime les comptes rendus de chaque sauvegarde NOM sur l'imprimante\n"
+    "                              de Site.ini (--simplified : édition simplifiée du module EPP)\n";
+const std::string UsageTail = "\n"
+                              "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
+                              "\n"
+                              "Options :\n"
+                              "  --station DOSSIER   dossier de la station\n"
+                              "  --help              affiche cette aide\n";
+
+// Dialogs that keep the messages they are given.
+class RecordingDialogs : public Dialogs {
+public:
+    DialogAnswer message(const std::string& text, const std::string&, MessageIcon, MessageButtons) override {
+        messages.push_back(text);
+        return DialogAnswer::Ok;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::vector<std::string> messages;
+};
+
+} // namespace
 
 class AdminToolTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_runtime;
+    FixedClock m_clock{Date{2026, 12, 15}, TimeOfDay{10, 30, 0}};
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    std::string station() const { return m_dir->path().toStdString(); }
+    // "{station}" in an argument or an expected text stands for the station directory.
+    std::string expand(const QString& text) const {
+        return QString(text).replace("{station}", m_dir->path()).toStdString();
+    }
 
     struct Run {
         int exitCode;
-        QString out;
-        QString err;
+        std::string out;
+        std::string err;
     };
+    // The tool on these arguments, after --station and the station directory unless told otherwise.
     Run admin(const QStringList& arguments, bool inStation = true) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(environment);
-        process.start(ORIBEL_ADMIN, (inStation ? QStringList{"--station", m_dir->path()} : QStringList{}) + arguments);
-        if (!process.waitForFinished(60000))
-            qFatal("oribel-admin did not finish");
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        std::vector<std::string> words{"oribel-admin"};
+        if (inStation)
+            words.insert(words.end(), {"--station", station()});
+        for (const QString& argument : arguments)
+            words.push_back(expand(argument));
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int exitCode = runAdminTool(static_cast<int>(words.size()), argv.data(), out, err, m_clock);
+        return {exitCode, out.str(), err.str()};
+    }
+
+    void writeSite(const std::string& imprimante) {
+        writeFile(path("Site.ini"),
+                  "NomSite=CIO de démonstration\nAdresseSite=1 rue des Écoles\nImprimante=" + imprimante + "\n");
     }
 
     void writeEppSave(const QString& name, const char* sexe) {
@@ -49,76 +135,308 @@ private:
         writeFile(path(name), encodeLinesCrLf(lignesSauvegarde(visit, "02/12/26")));
     }
 
+    QStringList files(const QString& directory, const QStringList& patterns) const {
+        return QDir(path(directory)).entryList(patterns, QDir::Files, QDir::Name);
+    }
+
+    // The text of the PDF files of the station's printer.
+    QString pdfText(const QStringList& pdfs) const {
+        QString text;
+        for (const QString& pdf : pdfs) {
+            QProcess pdftotext;
+            pdftotext.start("pdftotext", {"-layout", path("Impressions/" + pdf), "-"});
+            if (!pdftotext.waitForFinished(30000))
+                qFatal("pdftotext did not finish");
+            text += QString::fromUtf8(pdftotext.readAllStandardOutput());
+        }
+        return text;
+    }
+
+    // The PDF file of the station's printer named in the line "NAME : imprimé dans FILE"; empty when the
+    // line is not such a line or the file is none of them.
+    QString printedPdf(const std::string& line, const std::string& name) const {
+        const std::string start = name + " : imprimé dans " + path("Impressions/").toStdString();
+        if (!line.starts_with(start) || !line.ends_with(".pdf"))
+            return {};
+        const QString file = QString::fromStdString(line.substr(start.size()));
+        return files("Impressions", {"*.pdf"}).contains(file) ? file : QString();
+    }
+
+    static QStringList lines(const std::string& text) {
+        QStringList all = QString::fromStdString(text).split('\n');
+        if (all.last().isEmpty())
+            all.removeLast();
+        return all;
+    }
+
+    // The program in the station directory as current directory, without --station and without a display.
+    Run program(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(variable);
+        // Without a runtime directory Qt complains on standard error.
+        environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_dir->path());
+        process.start(ORIBEL_ADMIN, arguments);
+        if (!process.waitForFinished(60000))
+            qFatal("oribel-admin did not finish");
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    }
+
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        const std::string d = m_dir->path().toStdString();
+        const std::string d = station();
         writeFile(path("Oribel.Ini"),
                   "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + d + "/\r\n" + d + "/\r\n 4 \r\n 1 \r\n 1\r\n 1\r\n-1 \r\n");
-        writeFile(path("Site.ini"), "NomSite=CIO de démonstration\nAdresseSite=1 rue des Écoles\nImprimante=PDF\n");
+        writeSite("PDF");
         QFile::copy(QString(ORIBEL_SOURCE_DATA) + "/OribelFrance.etl", path("ORIBEL.ETL"));
         writeEppSave("Martin", "F");
         writeEppSave("Durand", "G");
         writeFile(path("notes"), "pas une sauvegarde\r\n");
     }
 
-    void helpNamesTheCommands() {
-        const Run run = admin({"--help"});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.out.contains("export-text NOM..."));
-        QVERIFY(run.out.contains("print [--simplified] NOM..."));
+    void helpListsTheCommandsInColumns() {
+        const std::string text = usage();
+        QVERIFY2(text.starts_with(UsageHead + UsageExportText), text.c_str());
+        QVERIFY2(text.find(UsagePrint) != std::string::npos, text.c_str());
+        QVERIFY2(text.ends_with(UsageTail), text.c_str());
     }
 
-    void badStationArgumentsAreToldNotCrashedOn() {
-        const QList<QStringList> cases = {
-            {"--station", "", "export-text", "Martin"},
-            {"export-text", "Martin", "--station"},
-            {"--station", path("absent"), "export-text", "Martin"},
-        };
-        for (const QStringList& arguments : cases) {
-            const Run run = admin(arguments, false);
-            QVERIFY2(run.exitCode == 2, qPrintable(arguments.join(' ') + " : " + run.err));
-            QVERIFY2(run.err.startsWith("oribel-admin : "), qPrintable(run.err));
-        }
+    void helpGoesToItsStream_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("onOutput");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << true;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << true;
+        QTest::newRow("--help after a command") << QStringList{"export-text", "Martin", "--help"} << 0 << true;
+        QTest::newRow("--help before a bad station") << QStringList{"-h", "--station", ""} << 0 << true;
+        QTest::newRow("no command") << QStringList{} << 2 << false;
+        QTest::newRow("only a station") << QStringList{"--station", "{station}"} << 2 << false;
+    }
+    void helpGoesToItsStream() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(bool, onOutput);
+        const Run run = admin(arguments, false);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, onOutput ? usage() : "");
+        QCOMPARE(run.err, onOutput ? "" : usage());
+        QVERIFY(files("", {"*.txt", "*.TXT"}).isEmpty());
     }
 
-    void exportTextWritesOneFilePerSaveAndReportsTheOthers() {
+    void usageErrorsAreToldOnTheErrorStream_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("err");
+        const QString noDirectory = "oribel-admin : --station attend un dossier.\n";
+        const QString notAStation = "oribel-admin : pas de fichier Oribel.Ini dans {station}/%1 : ce n'est pas un "
+                                    "dossier de station.\n";
+        QTest::newRow("empty station") << QStringList{"--station", "", "export-text", "Martin"} << noDirectory;
+        QTest::newRow("station without directory") << QStringList{"export-text", "Martin", "--station"} << noDirectory;
+        QTest::newRow("unknown command")
+            << QStringList{"--station", "{station}", "list-all", "Martin"}
+            << "oribel-admin : commande inconnue : list-all\nTapez oribel-admin --help pour la liste des commandes.\n";
+        QTest::newRow("option of print as the command")
+            << QStringList{"--station", "{station}", "--simplified", "print", "Durand"}
+            << "oribel-admin : commande inconnue : --simplified\nTapez oribel-admin --help pour la liste des "
+               "commandes.\n";
+        QTest::newRow("export-text without names")
+            << QStringList{"--station", "{station}", "export-text"}
+            << "oribel-admin : export-text attend au moins un nom de sauvegarde.\n";
+        QTest::newRow("print with only its option") << QStringList{"--station", "{station}", "print", "--simplified"}
+                                                    << "oribel-admin : print attend au moins un nom de sauvegarde.\n";
+        QTest::newRow("export-text asks for names before the station")
+            << QStringList{"--station", "{station}/absent", "export-text"}
+            << "oribel-admin : export-text attend au moins un nom de sauvegarde.\n";
+        QTest::newRow("print asks for names before the station")
+            << QStringList{"--station", "{station}/absent", "print"}
+            << "oribel-admin : print attend au moins un nom de sauvegarde.\n";
+        QTest::newRow("export-text in a missing directory")
+            << QStringList{"--station", "{station}/absent", "export-text", "Martin"} << notAStation.arg("absent");
+        QTest::newRow("export-text in a directory without Oribel.Ini")
+            << QStringList{"--station", "{station}/Impressions", "export-text", "Martin"}
+            << notAStation.arg("Impressions");
+        QTest::newRow("print in a directory without Oribel.Ini")
+            << QStringList{"--station", "{station}/Impressions", "print", "Martin"} << notAStation.arg("Impressions");
+    }
+    void usageErrorsAreToldOnTheErrorStream() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, err);
+        QDir(m_dir->path()).mkdir("Impressions");
+        const Run run = admin(arguments, false);
+        QCOMPARE(run.err, expand(err));
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(files("", {"*.txt", "*.TXT"}).isEmpty());
+        QVERIFY(files("Impressions", {"*"}).isEmpty());
+    }
+
+    void exportTextWritesOneFilePerSaveAndTellsTheOthers() {
         writeFile(path("MARTIN.TXT"), "ancien\r\n");
         const Run run = admin({"export-text", "Martin", "notes", "absent", "durand"});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains("notes n'est pas une sauvegarde de Oribel sous Windows"), qPrintable(run.err));
-        QVERIFY(run.err.contains("absent"));
-        QVERIFY(run.out.contains(path("MARTIN.TXT")) || run.out.contains(path("MARTIN.txt")));
-        const QStringList texts = QDir(m_dir->path()).entryList({"*.txt", "*.TXT"}, QDir::Files);
-        QCOMPARE(texts.size(), 2);
-        const std::string martin = readFile(path(texts.contains("MARTIN.TXT") ? "MARTIN.TXT" : "MARTIN.txt"));
+        QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.txt\ndurand : " + station() + "/DURAND.txt\n");
+        QCOMPARE(run.err, "oribel-admin : " + messagePasUneSauvegarde("notes") +
+                              "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+        QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.txt"}));
+        const std::string martin = readFile(path("MARTIN.txt"));
         QVERIFY(martin.find("ancien") == std::string::npos);
         QVERIFY(martin.find("Questionnaire Oribel de MARTIN pass\xE9 le 02/12/26") != std::string::npos);
         QVERIFY(martin.find("Vous \xEAtes compar\xE9"
                             "e \xE0") != std::string::npos);
+        QVERIFY(readFile(path("DURAND.txt")).find("Questionnaire Oribel de DURAND") != std::string::npos);
+        // Reports of saves are no visit: nothing is recorded, and nothing printed.
         QVERIFY(!QFile::exists(path("Resultat.par")));
+        QVERIFY(!QFile::exists(path("Impressions")));
     }
 
-    void printWritesAPdfWithTheReport() {
-        const Run run = admin({"print", "Durand"});
+    void exportTextSucceedsOnlyWhenEverySaveWentOut_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        // No printer is needed, and none is asked for.
+        QTest::newRow("saves") << QStringList{"Martin", "Durand"} << 0
+                               << "Martin : {station}/MARTIN.txt\nDurand : {station}/DURAND.txt\n"
+                               << "";
+        QTest::newRow("--simplified is a name for export-text")
+            << QStringList{"--simplified", "Martin"} << 1 << "Martin : {station}/MARTIN.txt\n"
+            << "oribel-admin : --simplified : aucune sauvegarde de ce nom dans {station}/\n";
+    }
+    void exportTextSucceedsOnlyWhenEverySaveWentOut() {
+        QFETCH(QStringList, names);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = admin(QStringList{"export-text"} + names);
+        QCOMPARE(run.out, expand(out));
+        QCOMPARE(run.err, expand(err));
+        QCOMPARE(run.exitCode, exitCode);
+    }
+
+    void exportTextTellsAFileItCouldNotWriteAndGoesOn() {
+        // A directory in the way of MARTIN.txt.
+        QVERIFY(QDir(m_dir->path()).mkpath("MARTIN.txt/dedans"));
+        const Run run = admin({"export-text", "Martin", "Durand"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, "Durand : " + station() + "/DURAND.txt\n");
+        QVERIFY2(run.err.starts_with("oribel-admin : Impossible d'écrire le fichier " + station() + "/MARTIN.txt"),
+                 run.err.c_str());
+        QCOMPARE(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+
+    void printWritesThePdfsOfTheEdition_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("severalDocuments");
+        QTest::addColumn<QString>("inLast");
+        QTest::addColumn<QString>("nowhere");
+        // The complete edition: the results, then the answers as a document of their own.
+        QTest::newRow("complete") << QStringList{"print", "Durand"} << true << "Oribel - Epp (page 3)"
+                                  << "Lisez attentivement les pages de commentaires";
+        // The simplified one: one document listing the answers by number.
+        QTest::newRow("simplified") << QStringList{"print", "--simplified", "Durand"} << false
+                                    << "Lisez attentivement les pages de commentaires"
+                                    << "Oribel - Epp (page 3)";
+        QTest::newRow("simplified, option last")
+            << QStringList{"print", "Durand", "--simplified"} << false << "Question(s) N° : "
+            << "Oribel - Epp (page 3)";
+    }
+    void printWritesThePdfsOfTheEdition() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, severalDocuments);
+        QFETCH(QString, inLast);
+        QFETCH(QString, nowhere);
+        const Run run = admin(arguments);
+        QCOMPARE(run.err, "");
         QCOMPARE(run.exitCode, 0);
-        const QStringList pdfs = QDir(path("Impressions")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-        QVERIFY2(!pdfs.isEmpty(), qPrintable(run.out + run.err));
-        QString text;
-        for (const QString& pdf : pdfs) {
-            QProcess pdftotext;
-            pdftotext.start("pdftotext", {"-layout", path("Impressions/" + pdf), "-"});
-            QVERIFY(pdftotext.waitForFinished(30000));
-            text += QString::fromUtf8(pdftotext.readAllStandardOutput());
-        }
+        QCOMPARE(files("Impressions", {"*.pdf"}).size() > 1, severalDocuments);
+        QCOMPARE(lines(run.out).size(), 1);
+        // The line names the last document.
+        const QString last = printedPdf(lines(run.out)[0].toStdString(), "Durand");
+        QVERIFY2(!last.isEmpty(), run.out.c_str());
+        QVERIFY2(pdfText({last}).contains(inLast), qPrintable(pdfText({last})));
+        const QString text = pdfText(files("Impressions", {"*.pdf"}));
         QVERIFY2(text.contains("ORIBEL EPP - Résultats de l'Exploration Personnalité Professionnelle"),
                  qPrintable(text.left(2000)));
         QVERIFY(text.contains("Questionnaire de DURAND"));
         QVERIFY(text.contains("Vous êtes comparé à"));
-        // The results (the norm comparison on a page of its own when it would start low on the page),
-        // then the answers page.
-        QVERIFY(pdfs.size() >= 2);
-        QVERIFY(text.contains("Vous avez répondu OUI VRAIMENT aux affirmations suivantes :"));
+        QVERIFY2(!text.contains(nowhere), qPrintable(text));
+    }
+
+    void printTellsEachSave() {
+        const Run run = admin({"print", "--simplified", "Martin", "notes", "absent", "Durand"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(files("Impressions", {"*.pdf"}).size(), 2);
+        const QStringList printed = lines(run.out);
+        QCOMPARE(printed.size(), 2);
+        const QString martin = printedPdf(printed[0].toStdString(), "Martin");
+        const QString durand = printedPdf(printed[1].toStdString(), "Durand");
+        QVERIFY2(martin.contains("MARTIN") && durand.contains("DURAND"), run.out.c_str());
+        QCOMPARE(run.err, "oribel-admin : " + messagePasUneSauvegarde("notes") +
+                              "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+    }
+
+    void printWithoutThePrinterOfSiteIniPrintsNothing() {
+        writeSite("Imprimante du couloir");
+        const Run run = admin({"print", "Durand"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.err, "oribel-admin : Vous n'avez pas d'imprimante connectée\n");
+        QVERIFY(!QFile::exists(path("Impressions")));
+    }
+
+    void consoleDialogsTellAndAnswerNo_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<DialogAnswer>("answer");
+        QTest::newRow("Ok") << MessageButtons::Ok << DialogAnswer::Ok;
+        QTest::newRow("OkCancel") << MessageButtons::OkCancel << DialogAnswer::Ok;
+        QTest::newRow("YesNo") << MessageButtons::YesNo << DialogAnswer::No;
+        QTest::newRow("YesNoCancel") << MessageButtons::YesNoCancel << DialogAnswer::No;
+    }
+    void consoleDialogsTellAndAnswerNo() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(DialogAnswer, answer);
+        std::ostringstream err;
+        ConsoleDialogs dialogs(err);
+        QCOMPARE(dialogs.message("Première ligne\r\nseconde\rligne\r\n", "ORIBEL", MessageIcon::Warning, buttons),
+                 answer);
+        QCOMPARE(err.str(), "oribel-admin : Première ligne\nseconde\rligne\n\n");
+        QVERIFY(!dialogs.input("Nom ?", "ORIBEL", "Martin"));
+        QCOMPARE(err.str(), "oribel-admin : Première ligne\nseconde\rligne\n\n");
+    }
+
+    void aCommandWorksThroughItsContext() {
+        std::ostringstream out;
+        std::ostringstream err;
+        RecordingDialogs dialogs;
+        SilentProgress progress;
+        int argc = 0;
+        AdminContext context{station(), out, err, m_clock, dialogs, progress, modulesStation(), argc, nullptr};
+        QCOMPARE(exportTextCommand().run(context, {"notes", "Martin"}), 1);
+        QCOMPARE(dialogs.messages, std::vector<std::string>{messagePasUneSauvegarde("notes")});
+        QCOMPARE(out.str(), "Martin : " + station() + "/MARTIN.txt\n");
+        QCOMPARE(err.str(), "");
+    }
+
+    // The program itself: its arguments and streams reach the tool, the current directory is the
+    // station, and printing goes offscreen when there is no display.
+    void programPrintsInTheCurrentDirectoryWithoutADisplay() {
+        const Run run = program({"print", "--simplified", "Durand", "absent"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(files("Impressions", {"*.pdf"}).size(), 1);
+        QCOMPARE(lines(run.out).size(), 1);
+        QVERIFY2(!printedPdf(lines(run.out)[0].toStdString(), "Durand").isEmpty(), run.out.c_str());
+        QCOMPARE(run.err, "oribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+    }
+
+    void programWritesTheHelpOnItsOutput() {
+        const Run run = program({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, usage());
+        QCOMPARE(run.err, "");
     }
 };
 

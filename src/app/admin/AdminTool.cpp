@@ -1,0 +1,95 @@
+#include "AdminTool.h"
+
+#include "Commands.h"
+#include "ConsoleDialogs.h"
+#include "Modules.h"
+#include "SilentProgress.h"
+#include "storage/FileOps.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace oribel::admin {
+
+namespace {
+
+constexpr std::string_view UsageHead =
+    "Usage : oribel-admin [--station DOSSIER] COMMANDE [ARGUMENTS...]\n"
+    "\n"
+    "Outil de l'opérateur d'une station ORIBEL. Il travaille dans le dossier de la station\n"
+    "(le dossier courant, ou celui donné par --station), qui contient Oribel.Ini.\n"
+    "\n"
+    "Commandes :\n";
+
+constexpr std::string_view UsageTail = "\n"
+                                       "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
+                                       "\n"
+                                       "Options :\n"
+                                       "  --station DOSSIER   dossier de la station\n"
+                                       "  --help              affiche cette aide\n";
+
+// The column where the descriptions of the commands start.
+constexpr std::size_t DescriptionColumn = 30;
+
+const AdminCommand* findCommand(std::string_view name) {
+    const auto commands = adminCommands();
+    const auto found =
+        std::find_if(commands.begin(), commands.end(), [name](const AdminCommand* c) { return c->name() == name; });
+    return found == commands.end() ? nullptr : *found;
+}
+
+} // namespace
+
+std::string usage() {
+    std::string text(UsageHead);
+    for (const AdminCommand* command : adminCommands()) {
+        std::string line = "  " + std::string(command->synopsis());
+        line.resize(std::max(line.size() + 1, DescriptionColumn), ' ');
+        const std::string_view description = command->description();
+        for (std::size_t start = 0; start <= description.size();) {
+            const std::size_t end = std::min(description.find('\n', start), description.size());
+            line += description.substr(start, end - start);
+            text += line + "\n";
+            line.assign(DescriptionColumn, ' ');
+            start = end + 1;
+        }
+    }
+    return text += UsageTail;
+}
+
+int runAdminTool(int argc, char* argv[], std::ostream& out, std::ostream& err, const Clock& clock) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path directory = currentDirectory();
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out << usage();
+            return ExitDone;
+        }
+        if (args[i] == "--station") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return fail(err, "--station attend un dossier.");
+            std::error_code error;
+            directory = std::filesystem::absolute(args[++i], error);
+            if (error)
+                return fail(err, "dossier de station illisible : " + args[i]);
+            continue;
+        }
+        words.push_back(args[i]);
+    }
+    if (words.empty()) {
+        err << usage();
+        return ExitUsage;
+    }
+    const AdminCommand* command = findCommand(words.front());
+    if (!command)
+        return fail(err, "commande inconnue : " + words.front() +
+                             "\nTapez oribel-admin --help pour la liste des commandes.");
+
+    ConsoleDialogs dialogs(err);
+    SilentProgress progress;
+    AdminContext context{directory, out, err, clock, dialogs, progress, modulesStation(), argc, argv};
+    return command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));
+}
+
+} // namespace oribel::admin

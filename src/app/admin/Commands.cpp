@@ -1,0 +1,13 @@
+#include "Commands.h"
+
+namespace oribel::admin {
+
+std::span<const AdminCommand* const> adminCommands() {
+    static const AdminCommand* const list[] = {
+        &exportTextCommand(),
+        &printCommand(),
+    };
+    return list;
+}
+
+} // namespace oribel::admin

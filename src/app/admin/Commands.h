@@ -1,0 +1,16 @@
+// The commands of oribel-admin. A new command is one file defining it and one line in Commands.cpp.
+#pragma once
+
+#include "Command.h"
+
+#include <span>
+
+namespace oribel::admin {
+
+const AdminCommand& exportTextCommand();
+const AdminCommand& printCommand();
+
+// Every command, in the order of the help.
+std::span<const AdminCommand* const> adminCommands();
+
+} // namespace oribel::admin
