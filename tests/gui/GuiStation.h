@@ -61,8 +61,7 @@ public:
     int quits = 0;
 };
 
-// What a screen test does with the window: find the screen in front and its controls, click them,
-// and, with ORIBEL_SCREENSHOTS set to a directory, save the window as PNG for a look by eye.
+// What a screen test does with the window: find the screen in front and its controls, click them.
 class ScreenDriver {
 protected:
     std::unique_ptr<GuiStation> m_gui;
@@ -79,12 +78,6 @@ protected:
         QCoreApplication::processEvents();
     }
     void click(const char* name) { click(find(name)); }
-    void save(const QString& name) {
-        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
-        MainWindow& window = *m_gui->window;
-        if (!out.isEmpty())
-            window.grab().save(QString("%1/%2-%3x%4.png").arg(out, name).arg(window.width()).arg(window.height()));
-    }
 };
 
 } // namespace oribel::test

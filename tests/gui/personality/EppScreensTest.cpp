@@ -65,12 +65,10 @@ private slots:
         reachChoice(size.width(), size.height());
         click("Module1");
         QCOMPARE(front()->objectName(), QString("Oribel_PreEPP"));
-        save("epp-presentation");
         click("Suite");
         QCOMPARE(front()->objectName(), QString("oribel_Epp"));
         QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 1 /42"));
         QCOMPARE(answerButtons()[0]->text(), QString("Oui vraiment"));
-        save("epp-question");
 
         // Questions 1..24 answered "Oui " (3), then one step back from 25 to 24.
         for (int i = 0; i < 24; ++i)
@@ -79,7 +77,6 @@ private slots:
         QCOMPARE(answerButtons()[0]->text(), QString("4 mots"));
         QVERIFY(
             find<QLabel>("AffQuestion")->text().startsWith("\nDans cette liste, combien de mots vous correspondent :"));
-        save("epp-wordlist");
         click("Retour");
         QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 24 /42"));
         QCOMPARE(answerButtons()[0]->text(), QString("Oui vraiment"));
@@ -94,7 +91,6 @@ private slots:
         QCOMPARE(lines.size(), size_t(13));
         QVERIFY(lines[1].startsWith(" ") && lines[1].size() == 26);
         QCOMPARE(find<ChartPicture>("Graphique")->bars().size(), size_t(12));
-        save("epp-resultats");
         const std::string saved = readFile(m_gui->path("WORIBEL.SOS"));
         QVERIFY(saved.rfind("WORIBEL;G;00;Seconde;15/12/26;\r\n 3 \r\n", 0) == 0);
         QVERIFY(saved.find("\r\n 4 \r\n") != std::string::npos); // question 24
@@ -103,14 +99,11 @@ private slots:
         QCOMPARE(front()->objectName(), QString("Oribel_EtlEpp"));
         QCOMPARE(find<ChartPicture>("Liste")->lines().size(), size_t(16));
         QVERIFY(find<QLabel>("Texte2")->text().contains("Vous êtes comparé à "));
-        save("epp-comparaison");
         QTest::keyClick(front(), Qt::Key_Return);
         QCOMPARE(front()->objectName(), QString("Oribel_ResEpp2"));
-        save("epp-descriptions1");
         click("Suite");
         QCOMPARE(front()->objectName(), QString("Oribel_ResEpp3"));
         QVERIFY(find("Imprimeront")->isVisible());
-        save("epp-descriptions2");
         m_gui->dialogs.answerMessage(print ? DialogAnswer::Yes : DialogAnswer::No);
         m_gui->dialogs.answerMessage(DialogAnswer::No); // no answers page
         click("Suite");
@@ -135,7 +128,6 @@ private slots:
         click("Module1");
         QTest::keyClick(front(), Qt::Key_Space);
         QCOMPARE(find<QLabel>("NumQuestion")->text(), QString(" 1 /42"));
-        save("epp-question");
     }
 };
 

@@ -115,23 +115,6 @@ private slots:
         window.fillScreen();
         QCOMPARE(window.geometry(), QGuiApplication::primaryScreen()->geometry());
     }
-
-    // With ORIBEL_SCREENSHOTS set to a directory, saves the home screen as PNG for a look by eye.
-    void screenshots() {
-        const QString out = qEnvironmentVariable("ORIBEL_SCREENSHOTS");
-        if (out.isEmpty())
-            QSKIP("ORIBEL_SCREENSHOTS not set");
-        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
-            open(size.width(), size.height());
-            const QString suffix = QString("%1x%2").arg(size.width()).arg(size.height());
-            QVERIFY(m_gui->window->grab().save(out + "/home-" + suffix + ".png"));
-            QTest::mouseMove(control("Label2"));
-            QVERIFY(m_gui->window->grab().save(out + "/home-about-" + suffix + ".png"));
-            QTest::keyClick(home(), Qt::Key_F10, Qt::ControlModifier);
-            QVERIFY(m_gui->window->grab().save(out + "/home-reduced-" + suffix + ".png"));
-            QTest::keyClick(home(), Qt::Key_F10, Qt::ControlModifier);
-        }
-    }
 };
 
 QTEST_MAIN(HomeScreenTest)

@@ -132,53 +132,6 @@ private slots:
                  QString("Vous êtes en collège et souhaitez apprendre rapidement un métier"));
         QCOMPARE(find("IcoStop")->accessibleName(), QString("STOP"));
     }
-
-    // With ORIBEL_SCREENSHOTS set to a directory, saves every visit screen as PNG for a look by eye.
-    void screenshots() {
-        if (qEnvironmentVariableIsEmpty("ORIBEL_SCREENSHOTS"))
-            QSKIP("ORIBEL_SCREENSHOTS not set");
-        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
-            for (const bool belgian : {false, true}) {
-                const QString edition = belgian ? "-be" : "";
-                writeIni({.belgian = belgian});
-                open(size.width(), size.height());
-                QTest::keyClick(front(), Qt::Key_Space);
-                save("page2" + edition);
-                click("Suite");
-                save("page3" + edition);
-                click("Suite");
-                save("page4" + edition);
-                click("Suite");
-                click("Suite");
-                click("ImageGarcon");
-                click("Situation6");
-                QTest::mouseMove(find("Situation6"));
-                save("identification" + edition);
-                m_gui->dialogs.answerMessage(DialogAnswer::No);
-                click("Suite");
-                save("choix-impression" + edition);
-                click("Impression1");
-                save("choix-terminal" + edition);
-            }
-            writeIni({.mode = 3});
-            open(size.width(), size.height());
-            QTest::keyClick(front(), Qt::Key_Space);
-            click("Suite");
-            click("Suite");
-            click("Suite");
-            save("choix-reduit");
-            m_gui->station->passation.SerieJunior = true;
-            m_gui->station->passation.Situation = "Segpa";
-            m_gui->station->PassationReduite = false;
-            m_gui->window->close(Ecran::Choix);
-            m_gui->window->show(Ecran::Choix);
-            click("Impression1");
-            save("choix-junior");
-            m_gui->window->show(Ecran::Termine);
-            click("Reponse3");
-            save("termine");
-        }
-    }
 };
 
 QTEST_MAIN(VisitScreensTest)

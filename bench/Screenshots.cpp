@@ -1,0 +1,220 @@
+// Saves every screen of a visit as PNG for a look by eye: the station's window, offscreen, on a
+// temporary demonstration station (data/ as ./run lays it out), at 1920 x 1080 and 1024 x 768.
+//
+//   Screenshots DOSSIER
+//
+// Each picture is DOSSIER/NN-name-WxH.png. Stops with a message when a screen is not the one expected.
+#include "GuiStation.h"
+#include "widgets/Fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace oribel;
+
+namespace {
+
+class ScreenshotWalk : public test::ScreenDriver {
+public:
+    ScreenshotWalk(QString out, QSize size) : m_out(std::move(out)), m_size(size) {}
+
+    // A pupil's whole visit with the EPP, in the French edition.
+    void visit() {
+        openStation({});
+        save("accueil");
+        QTest::mouseMove(find("Label2"));
+        save("accueil-a-propos");
+        QTest::mouseMove(front(), QPoint(5, m_size.height() - 5));
+
+        QTest::keyClick(front(), Qt::Key_Space);
+        expect("Oribel_Page2");
+        save("introduction-1");
+        click("Suite");
+        expect("Oribel_Page3");
+        save("introduction-2");
+        click("Suite");
+        expect("Oribel_Page4");
+        save("introduction-3");
+        click("Suite");
+
+        expect("Oribel_Debut");
+        click("ImageFille");
+        click("Situation5");
+        QTest::mouseMove(find("Situation5"));
+        save("identification");
+        m_gui->dialogs.answerMessage(DialogAnswer::Yes);
+        m_gui->dialogs.answerInput("Martin Léa");
+        click("Suite");
+
+        expect("Oribel_choix");
+        save("choix-impression");
+        click("Impression1");
+        save("choix-modules");
+
+        click("Module1");
+        expect("Oribel_PreEPP");
+        save("epp-presentation");
+        click("Suite");
+        expect("oribel_Epp");
+        save("epp-question");
+        // Answers of every level, so that the results spread; question 25 is the first word list.
+        for (int i = 0; i < 24; ++i)
+            click(answerButton((i * 3) % 5));
+        save("epp-liste-de-mots");
+        for (int i = 24; front()->objectName() == "oribel_Epp" && i < 60; ++i)
+            click(answerButton((i * 3) % 5));
+
+        expect("ORIBEL_ResEpp");
+        save("epp-resultats");
+        click("Suite");
+        expect("Oribel_EtlEpp");
+        save("epp-comparaison");
+        QTest::keyClick(front(), Qt::Key_Return);
+        expect("Oribel_ResEpp2");
+        save("epp-descriptions-1");
+        click("Suite");
+        expect("Oribel_ResEpp3");
+        save("epp-descriptions-2");
+        m_gui->dialogs.answerMessage(DialogAnswer::No); // nothing printed
+        click("Suite");
+
+        expect("Oribel_choix");
+        save("choix-apres-epp");
+        click("Module6");
+        expect("Oribel_Termine");
+        save("fin");
+        click("Reponse2");
+        save("fin-repondu");
+        click("Suite");
+        expect("Oribel_Page1");
+    }
+
+    // The identification of the Belgian edition, with six boxes.
+    void belgianIdentification() {
+        openStation({.belgian = true});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        expect("Oribel_Debut");
+        click("ImageGarcon");
+        click("Situation6");
+        QTest::mouseMove(find("Situation6"));
+        save("identification-belgique");
+    }
+
+    // Reduced passation: the home screen says so and the choice offers two modules.
+    void reducedPassation() {
+        openStation({.mode = 3});
+        save("accueil-reduit");
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        expect("Oribel_choix");
+        save("choix-reduit");
+    }
+
+    // The choice of a pupil of the junior series.
+    void juniorChoice() {
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageGarcon");
+        click("Situation1");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+        click("Impression1");
+        save("choix-junior");
+    }
+
+    int saved() const { return m_count; }
+
+private:
+    // A fresh station laid out from data/ as ./run does, started in a window of the walk's size.
+    void openStation(const test::LocalIni& ini) {
+        m_gui = std::make_unique<test::GuiStation>();
+        const QDir data(ORIBEL_SOURCE_DATA);
+        for (const QString& name : data.entryList(QDir::Files)) {
+            const QString target = m_gui->path(name == "OribelFrance.etl" ? "ORIBEL.ETL" : name);
+            QFile::remove(target);
+            if (!QFile::copy(data.filePath(name), target))
+                throw std::runtime_error("cannot copy " + name.toStdString());
+        }
+        m_gui->writeIni(ini);
+        m_gui->open(m_size.width(), m_size.height());
+        expect("Oribel_Page1");
+    }
+
+    QPushButton* answerButton(int index) const {
+        QList<QPushButton*> buttons = front()->findChildren<QPushButton*>("Commande1");
+        std::sort(buttons.begin(), buttons.end(),
+                  [](auto* a, auto* b) { return a->property("index").toInt() < b->property("index").toInt(); });
+        if (buttons.size() != 5)
+            throw std::runtime_error("no answer buttons on " + front()->objectName().toStdString());
+        return buttons[index];
+    }
+
+    void expect(const char* screen) const {
+        const QString shown = front() ? front()->objectName() : QString("(none)");
+        if (shown != screen)
+            throw std::runtime_error("expected the screen " + std::string(screen) + ", found " + shown.toStdString());
+    }
+
+    void save(const QString& name) {
+        const QString file = QString("%1/%2-%3-%4x%5.png")
+                                 .arg(m_out)
+                                 .arg(++m_count, 2, 10, QChar('0'))
+                                 .arg(name)
+                                 .arg(m_size.width())
+                                 .arg(m_size.height());
+        if (!m_gui->window->grab().save(file))
+            throw std::runtime_error("cannot write " + file.toStdString());
+        QTextStream(stdout) << file << '\n';
+    }
+
+    QString m_out;
+    QSize m_size;
+    int m_count = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s DOSSIER\n", argv[0]);
+        return 2;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    installFontSubstitutions();
+
+    const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(out)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(out));
+        return 1;
+    }
+    try {
+        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+            ScreenshotWalk walk(out, size);
+            walk.visit();
+            walk.belgianIdentification();
+            walk.reducedPassation();
+            walk.juniorChoice();
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
