@@ -77,19 +77,40 @@ TEST(EppBank, EachGroupIsFedByFiveEarlyQuestionsAndEachCategoryByTwoLateOnes) {
 }
 
 TEST(EppBank, CategoriesCarryTheirHeadingLabelColourAndDescription) {
+    // The two categories of a group share one colour.
+    const struct {
+        int itemCode;
+        int group;
+        std::string heading;
+        std::string chartLabel;
+        EppColour colour;
+    } categories[] = {
+        {11, 1, "CONCRET-MANUEL", " Concret manuel", {255, 0, 0}},
+        {12, 1, "CONCRET-TECHNIQUE", " Concret technique", {255, 0, 0}},
+        {21, 2, "INTELLECTUEL-SCIENCES", " Intellectuel sciences", {255, 255, 0}},
+        {22, 2, "INTELLECTUEL-LETTRES", " Intellectuel lettres", {255, 255, 0}},
+        {31, 3, "ART-PLASTIQUE", " Artiste plastique", {0, 255, 0}},
+        {32, 3, "ART-SPECTACLE", " Artiste spectacle", {0, 255, 0}},
+        {41, 4, "SOCIAL-SOIN", " Social soins", {0, 0, 0}},
+        {42, 4, "SOCIAL-AIDE", " Social aide contact", {0, 0, 0}},
+        {51, 5, "COMMERCE", " Commerce", {0, 0, 255}},
+        {52, 5, "COMMANDEMENT", " Commandement", {0, 0, 255}},
+        {61, 6, "BUREAU-ADMINISTRATION", " Bureau administration", {255, 0, 255}},
+        {62, 6, "BUREAU-GESTION", " Bureau gestion", {255, 0, 255}},
+    };
     for (int k = 1; k <= EppBank::CategoryCount; ++k) {
+        const auto& expected = categories[k - 1];
         const EppCategory& c = EppBank::categoryInfo(k);
         SCOPED_TRACE(k);
         EXPECT_EQ(c.number, k);
-        EXPECT_EQ(EppBank::categoryOf(c.itemCode / 10, c.itemCode % 10), k);
-        EXPECT_EQ(c.group, (k + 1) / 2);
-        EXPECT_EQ(c.chartLabel.substr(0, 1), " ");
-        EXPECT_EQ(c.description.substr(0, c.heading.size() + 3), std::string(c.heading) + " : ");
-        // The two categories of a group share one colour.
-        EXPECT_EQ(c.colour, EppBank::categoryInfo(k % 2 == 1 ? k + 1 : k - 1).colour);
+        EXPECT_EQ(c.itemCode, expected.itemCode);
+        EXPECT_EQ(EppBank::categoryOf(expected.itemCode / 10, expected.itemCode % 10), k);
+        EXPECT_EQ(c.group, expected.group);
+        EXPECT_EQ(c.heading, expected.heading);
+        EXPECT_EQ(c.chartLabel, expected.chartLabel);
+        EXPECT_EQ(c.colour, expected.colour);
+        EXPECT_TRUE(c.description.starts_with(expected.heading + " : ")) << c.description;
     }
-    EXPECT_EQ(EppBank::categoryInfo(8).chartLabel, " Social aide contact");
-    EXPECT_EQ(EppBank::categoryInfo(11).colour, (EppColour{255, 0, 255}));
     EXPECT_EQ(EppBank::categoryInfo(7).description,
               "SOCIAL-SOIN : l'atmosphère des salles de soins, le contact avec la maladie ne vous gènent pas. Vous "
               "vous proposez de soulager la douleur, vous ne répugnez pas au contact du corps de l'autre. Avez-vous "

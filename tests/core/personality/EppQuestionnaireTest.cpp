@@ -13,7 +13,8 @@
 namespace oribel {
 namespace {
 
-constexpr std::optional<int> NotAsked = EppBank::NotAskedMark;
+// A question of the second stage that was not asked, as saves write it.
+constexpr std::optional<int> NotAsked = 99;
 
 class EppQuestionnaireTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "support/StationFixture.h"
 
 #include <filesystem>
+#include <set>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -41,8 +42,9 @@ protected:
 
 TEST_F(EppSessionTest, PresentationStartsTheQuestionnaire) {
     EXPECT_EQ(module->textesPresentation()[2],
-              "Faites lire votre bilan à votre entourage, discutez-le en famille, discutez-en surtout avec " +
-                  station->Interlocuteur + ".");
+              "Faites lire votre bilan à votre entourage, discutez-le en famille, discutez-en surtout avec la ou le "
+              "Psychologue de l'Education Nationale (spécialité éducation, développement et conseil en orientation "
+              "scolaire et professionnelle).");
     for (char32_t key : {U'\r', U' ', U'S', U's'}) {
         navigator.calls.clear();
         module->presentationCharacter(key);
@@ -58,10 +60,13 @@ TEST_F(EppSessionTest, CompleteWalkScoresAndWritesTheLastPassation) {
     answerAll(4);
     EXPECT_EQ(navigator.calls.back(), "show ORIBEL_ResEpp");
     EXPECT_EQ(station->passation.ScoreEPP, "24 24 24 24 24 24 20 20 20 20 20 20 ");
-    const std::string saved = readBytes(file("WORIBEL.SOS"));
-    EXPECT_EQ(saved.substr(0, 31), "WORIBEL;F;00;Seconde;09/03/26;\r");
-    EXPECT_NE(saved.find("\r\n 4 \r\n"), std::string::npos);
-    EXPECT_NE(saved.find("\r\n 99 \r\n"), std::string::npos);
+    // Groups 1 to 3 tie first: the second stage asks their twelve questions, the others are marked 99.
+    Strings save = {"WORIBEL;F;00;Seconde;09/03/26;"};
+    const std::set<int> asked = {31, 32, 34, 36, 37, 39, 43, 45, 46, 50, 52, 54};
+    for (int n = 1; n <= 54; ++n)
+        save.push_back(n <= 30 || asked.contains(n) ? " 4 " : " 99 ");
+    save.insert(save.end(), {"", "", "", ""});
+    EXPECT_EQ(readBytes(file("WORIBEL.SOS")), crlf(save));
 }
 
 TEST_F(EppSessionTest, RankedListAndBarsStandLevel) {
@@ -94,22 +99,27 @@ TEST_F(EppSessionTest, ComparisonRowsGoFromTheHighestClass) {
     shipNorms();
     answerAll(3);
     ASSERT_TRUE(module->comparaisonDisponible());
-    const auto order = module->ordreComparaison();
-    const auto& classes = module->resultats().classes;
-    for (std::size_t r = 1; r < order.size(); ++r) {
-        const int previous = classes[order[r - 1] - 1];
-        const int current = classes[order[r] - 1];
-        EXPECT_TRUE(previous > current || (previous == current && order[r - 1] < order[r])) << r;
-    }
-    const Strings lines = module->lignesComparaison();
-    ASSERT_EQ(lines.size(), 16u);
-    const int first = order[0];
-    EXPECT_EQ(lines[4].substr(lines[4].size() - 7), " cat: " + std::to_string(classes[first - 1]));
+    // Scores 17 in categories 1-6 and 15 in 7-12, placed by the limits of the girls in lycée.
+    EXPECT_EQ(module->resultats().classes, (std::array<int, 12>{5, 5, 4, 4, 5, 5, 4, 3, 5, 4, 4, 4}));
+    EXPECT_EQ(module->ordreComparaison(), (std::array<int, 12>{1, 2, 5, 6, 9, 3, 4, 7, 10, 11, 12, 8}));
+    EXPECT_EQ(module->lignesComparaison(),
+              (Strings{"", "", "", "", " Concret manuel         17 cat: 5", " Concret technique      17 cat: 5",
+                       " Artiste plastique      17 cat: 5", " Artiste spectacle      17 cat: 5",
+                       " Commerce               15 cat: 5", " Intellectuel sciences  17 cat: 4",
+                       " Intellectuel lettres   17 cat: 4", " Social soins           15 cat: 4",
+                       " Commandement           15 cat: 4", " Bureau administration  15 cat: 4",
+                       " Bureau gestion         15 cat: 4", " Social aide contact    15 cat: 3"}));
     const auto bars = module->barresComparaison(1.0);
-    EXPECT_DOUBLE_EQ(bars[0].x2, 1000.0 * classes[first - 1]);
+    ASSERT_EQ(bars.size(), 12u);
+    EXPECT_DOUBLE_EQ(bars[0].x2, 5000);
     EXPECT_DOUBLE_EQ(bars[0].y, 730);
-    const std::string comparison = module->texteComparaison();
-    EXPECT_EQ(comparison.substr(comparison.find("\r\n") + 2), "Vous êtes comparée à" + module->normes().norms->title);
+    EXPECT_DOUBLE_EQ(bars[5].x2, 4000);
+    EXPECT_DOUBLE_EQ(bars[11].x2, 3000);
+    EXPECT_DOUBLE_EQ(bars[11].y, 730 + 165 * 11);
+    EXPECT_EQ(module->texteComparaison(),
+              "(Répartition dans chaque catégorie        1: 10%    2: 20%     3: 40%    4: 20%    5: 10% de la "
+              "population)\r\nVous êtes comparée à des filles, élèves de lycée (étalonnage de démonstration - "
+              "France)");
 
     navigator.calls.clear();
     module->suiteResultats(true);

@@ -262,8 +262,37 @@ TEST_F(NormsFileTest, ValuesBlockWithoutItsEightFiguresIsNotUsable) {
 // The shipped files, read as a station reads them.
 TEST_F(NormsFileTest, ShippedFilesHoldEveryPopulation) {
     const std::filesystem::path data = ORIBEL_SOURCE_DATA;
-    for (const char* name : {"OribelFrance.etl", "oribelBelgique.etl"}) {
+    // Each file's boys of collège, as read from it.
+    const struct {
+        const char* name;
+        std::string eppTitle;
+        NormLimits concretManuel;
+        std::string valuesTitle;
+        std::array<int, 8> figures;
+    } files[] = {
+        {"OribelFrance.etl",
+         " des garçons, élèves de collège (étalonnage de démonstration - France)",
+         {6.5, 10.5, 15.5, 19.5},
+         " garçons, élèves de collège (étalonnage de démonstration - France)",
+         {482, 431, 404, 297, 283, 301, 268, 389}},
+        {"oribelBelgique.etl",
+         " des garçons, élèves du deuxième degré (étalonnage de démonstration - Belgique)",
+         {7.5, 11.5, 16.5, 20.5},
+         " garçons, élèves du deuxième degré (étalonnage de démonstration - Belgique)",
+         {470, 440, 418, 291, 287, 290, 275, 384}},
+    };
+    for (const auto& file : files) {
+        const char* name = file.name;
         SCOPED_TRACE(name);
+        const auto boys = NormsFile::readEpp(data / name, "GAR43");
+        ASSERT_EQ(boys.status, NormsStatus::Loaded);
+        EXPECT_EQ(boys.norms->title, file.eppTitle);
+        EXPECT_EQ(boys.norms->limits[0], file.concretManuel);
+        const auto boysValues = NormsFile::readValues(data / name, "GAR43VALEUR");
+        ASSERT_EQ(boysValues.status, NormsStatus::Loaded);
+        EXPECT_EQ(boysValues.norms->title, file.valuesTitle);
+        EXPECT_EQ(boysValues.norms->figures, file.figures);
+
         const std::string bytes = readFile(data / name);
         ASSERT_FALSE(bytes.empty());
         for (std::size_t i = 0; i < bytes.size(); ++i)

@@ -50,7 +50,9 @@ TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
     EXPECT_TRUE(reduced.titre4Reduced);
     EXPECT_DOUBLE_EQ(reduced.titre4FontSize, 18 * 2.25);
     EXPECT_EQ(reduced.titre5, " ");
-    EXPECT_EQ(reduced.commentcourt, station->Interlocuteur + " peut vous proposer une passation complète.");
+    EXPECT_EQ(reduced.commentcourt, "la ou le Psychologue de l'Education Nationale (spécialité éducation, "
+                                    "développement et conseil en orientation scolaire et professionnelle) peut vous "
+                                    "proposer une passation complète.");
     EXPECT_DOUBLE_EQ(reduced.commentcourtFontSize, 8 * 2.25);
 
     home->keyDown(HomeKey::F10, true);
@@ -60,8 +62,9 @@ TEST_F(Home, F10WithAModifierTogglesReducedPassation) {
     EXPECT_EQ(full.titre4, "O.R.I.B.E.L. vous propose plusieurs modules pour explorer votre personnalité, vos valeurs, "
                            "vos intérêts...");
     EXPECT_DOUBLE_EQ(full.titre4FontSize, 10 * 2.25);
-    EXPECT_EQ(full.titre5, "Vous prendrez ensuite rendez-vous avec " + station->Interlocuteur +
-                               " qui vous accompagnera dans votre démarche ");
+    EXPECT_EQ(full.titre5, "Vous prendrez ensuite rendez-vous avec la ou le Psychologue de l'Education Nationale "
+                           "(spécialité éducation, développement et conseil en orientation scolaire et "
+                           "professionnelle) qui vous accompagnera dans votre démarche ");
     EXPECT_EQ(full.commentcourt, "");
 }
 
@@ -255,8 +258,7 @@ TEST_F(Home, KeyHelpAndFirstStartHelp) {
 TEST_F(Home, AboutPanelListsVersionAndSite) {
     writeBytes(file("Site.ini"), "NomSite=CIO Centre\nAdresseSite=1 rue A\nComplementSite=75000 Paris\n");
     start();
-    const std::string about = home->aboutText();
-    EXPECT_EQ(about.substr(0, 2), "\r\n");
-    EXPECT_NE(about.find("\r\n Version 4.148 - Mai 2022\r\n CIO Centre\r\n 1 rue A\r\n 75000 Paris"),
-              std::string::npos);
+    EXPECT_EQ(home->aboutText(), "\r\nORIBEL, station d'aide à l'orientation en libre accès\r\nConçue pour les "
+                                 "centres d'orientation et les CDI\r\n Version 4.148 - Mai 2022\r\n CIO Centre\r\n 1 "
+                                 "rue A\r\n 75000 Paris");
 }

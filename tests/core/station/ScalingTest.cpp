@@ -8,7 +8,7 @@ TEST(Scaling, FullHdScreenStretchesEachKindOfControl) {
     const Ratios ratios = computeRatios(28800, 16200, DesignWidthTwips);
     EXPECT_FLOAT_EQ(ratios.x, 3.0f);
     EXPECT_FLOAT_EQ(ratios.y, 2.25f);
-    EXPECT_NEAR(computeRatios(28800, 16200, DesignWidthTwipsWide).x, 2.969, 0.001);
+    EXPECT_FLOAT_EQ(computeRatios(28800, 16200, DesignWidthTwipsWide).x, 2.969072f); // " 2.969072" on line 9
 
     const ControlGeometry design{1000, 1000, 2000, 300, 12};
     struct Case {

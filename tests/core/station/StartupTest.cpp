@@ -18,7 +18,7 @@ TEST_F(Startup, FirstStartCreatesTheElevenLinesWithTheWideRatio) {
               crlf({"Arial", " 9 ", " 0 ", " 0 ", dirText(), dirText(), " 4 ", " 1 ", " 2.969072", " 2.25", "-1 "}));
     EXPECT_TRUE(station->PremierLancement);
     EXPECT_FALSE(station->PosteReseau);
-    EXPECT_FLOAT_EQ(station->ratios.x, 28800.0f / 9700.0f);
+    EXPECT_FLOAT_EQ(station->ratios.x, 2.969072f);
     EXPECT_FLOAT_EQ(station->ratios.y, 2.25f);
     EXPECT_EQ(station->DossierResultats, dirText() + "/");
     EXPECT_EQ(station->DossierCommun, dirText() + "/");
@@ -126,7 +126,7 @@ TEST_F(Startup, CommonDirectoryOnAnotherFileSystemMeansWorkstation) {
         EXPECT_TRUE(s.PosteReseau) << commun;
         EXPECT_EQ(s.DossierResultats, dirText() + "/") << commun;
         EXPECT_EQ(s.DossierCommun, commun);
-        EXPECT_FLOAT_EQ(s.ratios.x, 28800.0f / 9700.0f);
+        EXPECT_FLOAT_EQ(s.ratios.x, 2.969072f);
         // A rewrite stores the workstation's own directory on line 5.
         s.EcrireConfiguration();
         EXPECT_NE(ini().find("\r\n" + dirText() + "/\r\n" + commun + "\r\n"), std::string::npos);

@@ -13,6 +13,15 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+const std::string QuestionFille =
+    "Pour personnaliser, Mademoiselle, vos feuilles de réponses, répondez <oui>\r\n\r\nC'est surtout important de "
+    "le faire si vous êtes plusieurs à passer ce questionnaire. Votre travail sera ainsi sauvegardé sous votre "
+    "nom.\r\n\r\nN'hésitez pas à répondre <OUI>";
+const std::string QuestionGarcon =
+    "Pour personnaliser, Monsieur, vos feuilles de réponses, répondez <OUI>\r\n\r\nC'est surtout important de le "
+    "faire si vous êtes plusieurs à passer ce questionnaire. Votre travail sera ainsi sauvegardé sous votre "
+    "nom.\r\n\r\nN'hésitez pas à répondre <OUI>";
+
 class VisitFlow : public StationFixture {
 protected:
     RecordingNavigator navigator;
@@ -57,7 +66,8 @@ TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
     startLocal();
     IntroController full3(*station, navigator, 3);
     EXPECT_EQ(full3.lignes()[1], "Voici trois modules que ORIBEL vous propose :");
-    EXPECT_EQ(full3.lignes()[2].substr(0, 50), "-1- Questionnaire PERSONNALITE PROFESSIONNELLE pou");
+    EXPECT_EQ(full3.lignes()[2], "-1- Questionnaire PERSONNALITE PROFESSIONNELLE pour faire le point sur ce que "
+                                 "vous aimeriez faire et à quel TYPE PROFESSIONNEL vous correspondez.");
     IntroController full4(*station, navigator, 4);
     EXPECT_EQ(full4.lignes()[1], "Chaque module demande environ une dizaine de minutes.");
     IntroController page2(*station, navigator, 2);
@@ -69,7 +79,8 @@ TEST_F(VisitFlow, IntroductionTextsFollowThePassationMode) {
     IntroController reduced3(*station, navigator, 3);
     EXPECT_EQ(reduced3.lignes()[1], "Voici les modules que ORIBEL vous propose :");
     EXPECT_EQ(reduced3.lignes()[2], "");
-    EXPECT_EQ(reduced3.lignes()[3].substr(0, 40), "Interrogation sur les METIERS que vous r");
+    EXPECT_EQ(reduced3.lignes()[3], "Interrogation sur les METIERS que vous recherchez (58 métiers proposés). C'est "
+                                    "ce module qui vous indiquera le CAP ou BAC PRO à préparer.");
     IntroController reduced4(*station, navigator, 4);
     EXPECT_EQ(reduced4.lignes()[1], "Il va vous demander environ une dizaine de minutes.");
     EXPECT_EQ(reduced4.lignes()[2], "");
@@ -89,8 +100,9 @@ TEST_F(VisitFlow, IdentificationResetsThePupil) {
     EXPECT_TRUE(p.NomPrenom.empty() && !p.Sexe.connu() && p.Situation.empty() && p.ScoreEVP.empty());
     EXPECT_FALSE(p.ReponsesEPP[5]);
     EXPECT_FALSE(p.ImpressionDifferee || p.SerieJunior);
-    EXPECT_EQ(screen.helpText(), "Si vous hésitez sur la case à sélectionner, " + station->Interlocuteur +
-                                     " peut vous aider dans votre choix");
+    EXPECT_EQ(screen.helpText(), "Si vous hésitez sur la case à sélectionner, la ou le Psychologue de l'Education "
+                                 "Nationale (spécialité éducation, développement et conseil en orientation scolaire "
+                                 "et professionnelle) peut vous aider dans votre choix");
 }
 
 TEST_F(VisitFlow, IdentificationAlertsForSexBeforeSituation) {
@@ -181,8 +193,7 @@ TEST_F(VisitFlow, PersonalisationAndSaveName) {
         EXPECT_EQ(station->passation.ModeImpression, 0);
         const AskedDialog& question = dialogs.asked()[0];
         EXPECT_EQ(question.buttons, MessageButtons::YesNo);
-        EXPECT_EQ(question.text.substr(0, 30),
-                  c.sexe == std::string("F") ? "Pour personnaliser, Mademoisel" : "Pour personnaliser, Monsieur, ");
+        EXPECT_EQ(question.text, c.sexe == std::string("F") ? QuestionFille : QuestionGarcon);
     }
 }
 
@@ -202,7 +213,7 @@ TEST_F(VisitFlow, DuplicateNameWarningThenClearingGoesOnWithoutName) {
     EXPECT_EQ(dialogs.asked()[2].title, "Donnez un auyte nom");
     EXPECT_EQ(dialogs.asked()[2].icon, MessageIcon::Warning);
     EXPECT_EQ(dialogs.asked()[3].title, "Donnez votre nom et prénom");
-    EXPECT_EQ(dialogs.asked()[3].text, screen.questionPersonnalisation());
+    EXPECT_EQ(dialogs.asked()[3].text, QuestionGarcon);
     EXPECT_EQ(station->passation.NomPrenom, "");
     EXPECT_EQ(navigator.calls, (Strings{"show Oribel_choix", "close Oribel_Debut"}));
 }

@@ -43,71 +43,75 @@ TEST(SaveNames, AcceptsOrdinaryNamesAndTheEmptyName) {
 }
 
 TEST(SaveNames, RefusesNamesAFileSystemCannotHoldAndSaysWhy) {
+    // The message: why the name cannot be a file name, then what to type instead.
+    const auto refus = [](const std::string& why, const std::string& instead) {
+        return "Ce nom ne peut pas servir de nom de fichier : " + why + "\r\n" + instead;
+    };
+    const std::string Caractere = "Donnez votre nom et prénom sans ce caractère.";
+    const std::string NomPrenom = "Donnez votre nom et prénom.";
+    const std::string Invisible = "il contient un caractère invisible (tabulation, retour à la ligne…).";
+    const std::string MiseEnForme =
+        "il contient un caractère de mise en forme invisible (espace sans largeur, changement du sens d'écriture…).";
+    const std::string Retapez = "Retapez votre nom et prénom avec seulement des lettres, des chiffres et des espaces.";
+    const std::string TropLong = "Ce nom est trop long pour servir de nom de fichier.\r\nDonnez un nom plus court : "
+                                 "votre nom et votre prénom suffisent.";
     struct Case {
         std::string name;
-        std::string reason; // part of the first line of the message
+        std::string message;
     } cases[] = {
-        {"a/b", "il contient le caractère « / »"},
-        {"a\\b", "il contient le caractère « \\ »"},
-        {"x:y", "il contient le caractère « : »"},
-        {"star*", "il contient le caractère « * »"},
-        {"q?", "il contient le caractère « ? »"},
-        {"quote\"", "il contient le caractère « \" »"},
-        {"<a>", "il contient le caractère « < »"},
-        {"pipe|", "il contient le caractère « | »"},
-        {"tab\there", "caractère invisible"},
-        {"ligne\r\nsuite", "caractère invisible"},
-        {"del\x7F", "caractère invisible"},
-        {"c1\xC2\x85", "caractère invisible"}, // U+0085
-        {"c1\xC2\x9F", "caractère invisible"}, // U+009F
-        {"latin\xE9", "caractère illisible"},  // a Windows-1252 byte, not UTF-8
-        {".", "« . » désigne un dossier"},
-        {"..", "« .. » désigne un dossier"},
-        {".cache", "il commence par un point"},
-        {"nom ", "il se termine par un espace"},
-        {"nom.", "il se termine par un point"},
-        {"CON", "« CON » est un nom réservé"},
-        {"con.txt", "« CON » est un nom réservé"},
-        {"Lpt9", "« LPT9 » est un nom réservé"},
-        {"COM1.doc", "« COM1 » est un nom réservé"},
-        {"aux.tar.gz", "« AUX » est un nom réservé"},
-        {"Prn", "« PRN » est un nom réservé"},
-        {"nul", "« NUL » est un nom réservé"},
-        {std::string(121, 'x'), "trop long"},
-        {"COM0", "« COM0 » est un nom réservé"},
-        {"lpt0.txt", "« LPT0 » est un nom réservé"},
-        {"COM\u00B9", "« COM\u00B9 » est un nom réservé"}, // superscript digits
-        {"com\u00B2.doc", "« COM\u00B2 » est un nom réservé"},
-        {"Com\u00B3", "« COM\u00B3 » est un nom réservé"},
-        {"LPT\u00B9", "« LPT\u00B9 » est un nom réservé"},
-        {"lpt\u00B2", "« LPT\u00B2 » est un nom réservé"},
-        {"Lpt\u00B3.txt", "« LPT\u00B3 » est un nom réservé"},
-        {"conin$", "« CONIN$ » est un nom réservé"},
-        {"CONOUT$.txt", "« CONOUT$ » est un nom réservé"},
-        {"Marie\u200BDupont", "caractère de mise en forme invisible"},    // zero-width space
-        {"\uFEFFDupont", "caractère de mise en forme invisible"},         // byte order mark
-        {"rapport\u202Etxt.exe", "caractère de mise en forme invisible"}, // right-to-left override
-        {"Dup\u00ADont", "caractère de mise en forme invisible"},         // soft hyphen
-        {"a\u200Db", "caractère de mise en forme invisible"},
-        {"a\u2066b", "caractère de mise en forme invisible"},
-        {"a\u2060b", "caractère de mise en forme invisible"},
-        {"a\u061Cb", "caractère de mise en forme invisible"},
-        {"a\u180Eb", "caractère de mise en forme invisible"},
-        {"a\uFFFAb", "caractère de mise en forme invisible"},
-        {"a\U000E0041b", "caractère de mise en forme invisible"}, // tag letter
-        {"ligne\u2028suite", "caractère invisible"},              // line separator
+        {"a/b", refus("il contient le caractère « / ».", Caractere)},
+        {"a\\b", refus("il contient le caractère « \\ ».", Caractere)},
+        {"x:y", refus("il contient le caractère « : ».", Caractere)},
+        {"star*", refus("il contient le caractère « * ».", Caractere)},
+        {"q?", refus("il contient le caractère « ? ».", Caractere)},
+        {"quote\"", refus("il contient le caractère « \" ».", Caractere)},
+        {"<a>", refus("il contient le caractère « < ».", Caractere)},
+        {"pipe|", refus("il contient le caractère « | ».", Caractere)},
+        {"tab\there", refus(Invisible, Retapez)},
+        {"ligne\r\nsuite", refus(Invisible, Retapez)},
+        {"del\x7F", refus(Invisible, Retapez)},
+        {"c1\xC2\x85", refus(Invisible, Retapez)}, // U+0085
+        {"c1\xC2\x9F", refus(Invisible, Retapez)}, // U+009F
+        // A Windows-1252 byte, not UTF-8.
+        {"latin\xE9", refus("il contient un caractère illisible.", "Retapez votre nom et prénom.")},
+        {".", refus("« . » désigne un dossier.", NomPrenom)},
+        {"..", refus("« .. » désigne un dossier.", NomPrenom)},
+        {".cache", refus("il commence par un point.", "Donnez votre nom et prénom sans point au début.")},
+        {"nom ", refus("il se termine par un espace.", "Donnez votre nom et prénom sans espace à la fin.")},
+        {"nom.", refus("il se termine par un point.", "Donnez votre nom et prénom sans point à la fin.")},
+        {"CON", refus("« CON » est un nom réservé par le système.", NomPrenom)},
+        {"con.txt", refus("« CON » est un nom réservé par le système.", NomPrenom)},
+        {"Lpt9", refus("« LPT9 » est un nom réservé par le système.", NomPrenom)},
+        {"COM1.doc", refus("« COM1 » est un nom réservé par le système.", NomPrenom)},
+        {"aux.tar.gz", refus("« AUX » est un nom réservé par le système.", NomPrenom)},
+        {"Prn", refus("« PRN » est un nom réservé par le système.", NomPrenom)},
+        {"nul", refus("« NUL » est un nom réservé par le système.", NomPrenom)},
+        {std::string(121, 'x'), TropLong},
+        {"COM0", refus("« COM0 » est un nom réservé par le système.", NomPrenom)},
+        {"lpt0.txt", refus("« LPT0 » est un nom réservé par le système.", NomPrenom)},
+        {"COM\u00B9", refus("« COM\u00B9 » est un nom réservé par le système.", NomPrenom)}, // superscript digits
+        {"com\u00B2.doc", refus("« COM\u00B2 » est un nom réservé par le système.", NomPrenom)},
+        {"Com\u00B3", refus("« COM\u00B3 » est un nom réservé par le système.", NomPrenom)},
+        {"LPT\u00B9", refus("« LPT\u00B9 » est un nom réservé par le système.", NomPrenom)},
+        {"lpt\u00B2", refus("« LPT\u00B2 » est un nom réservé par le système.", NomPrenom)},
+        {"Lpt\u00B3.txt", refus("« LPT\u00B3 » est un nom réservé par le système.", NomPrenom)},
+        {"conin$", refus("« CONIN$ » est un nom réservé par le système.", NomPrenom)},
+        {"CONOUT$.txt", refus("« CONOUT$ » est un nom réservé par le système.", NomPrenom)},
+        {"Marie\u200BDupont", refus(MiseEnForme, Retapez)},    // zero-width space
+        {"\uFEFFDupont", refus(MiseEnForme, Retapez)},         // byte order mark
+        {"rapport\u202Etxt.exe", refus(MiseEnForme, Retapez)}, // right-to-left override
+        {"Dup\u00ADont", refus(MiseEnForme, Retapez)},         // soft hyphen
+        {"a\u200Db", refus(MiseEnForme, Retapez)},
+        {"a\u2066b", refus(MiseEnForme, Retapez)},
+        {"a\u2060b", refus(MiseEnForme, Retapez)},
+        {"a\u061Cb", refus(MiseEnForme, Retapez)},
+        {"a\u180Eb", refus(MiseEnForme, Retapez)},
+        {"a\uFFFAb", refus(MiseEnForme, Retapez)},
+        {"a\U000E0041b", refus(MiseEnForme, Retapez)},   // tag letter
+        {"ligne\u2028suite", refus(Invisible, Retapez)}, // line separator
     };
-    for (const Case& c : cases) {
-        const auto message = motifRefusNom(c.name);
-        ASSERT_TRUE(message.has_value()) << c.name;
-        const std::size_t lineEnd = message->find("\r\n");
-        ASSERT_NE(lineEnd, std::string::npos) << *message;
-        EXPECT_NE(message->substr(0, lineEnd).find(c.reason), std::string::npos) << c.name << ": " << *message;
-        // The second line tells the pupil what to type instead.
-        EXPECT_TRUE(message->substr(lineEnd + 2).starts_with("Donnez") ||
-                    message->substr(lineEnd + 2).starts_with("Retapez"))
-            << *message;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(motifRefusNom(c.name), c.message) << c.name;
 }
 
 TEST(SaveNames, ReportsTheFirstForbiddenCharacterExactly) {
@@ -119,9 +123,8 @@ TEST(SaveNames, LengthCountsBytesNotLetters) {
     std::string accents;
     for (int i = 0; i < 61; ++i)
         accents += "é"; // 61 letters, 122 bytes
-    const auto message = motifRefusNom(accents);
-    ASSERT_TRUE(message.has_value());
-    EXPECT_NE(message->find("trop long"), std::string::npos);
+    EXPECT_EQ(motifRefusNom(accents), "Ce nom est trop long pour servir de nom de fichier.\r\nDonnez un nom plus "
+                                      "court : votre nom et votre prénom suffisent.");
 }
 
 class SaveExists : public ::testing::Test {

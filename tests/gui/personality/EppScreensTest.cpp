@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <set>
 
 using namespace oribel;
 using oribel::test::readFile;
@@ -89,16 +90,25 @@ private slots:
         QCOMPARE(front()->objectName(), QString("ORIBEL_ResEpp"));
         const std::vector<QString>& lines = find<ChartPicture>("Liste")->lines();
         QCOMPARE(lines.size(), size_t(13));
-        QVERIFY(lines[1].startsWith(" ") && lines[1].size() == 26);
+        QCOMPARE(lines[1], QString(" Artiste plastique      18"));
+        QCOMPARE(lines[12], QString(" Bureau gestion         15"));
         QCOMPARE(find<ChartPicture>("Graphique")->bars().size(), size_t(12));
-        const std::string saved = readFile(m_gui->path("WORIBEL.SOS"));
-        QVERIFY(saved.rfind("WORIBEL;G;00;Seconde;15/12/26;\r\n 3 \r\n", 0) == 0);
-        QVERIFY(saved.find("\r\n 4 \r\n") != std::string::npos); // question 24
+        // Group 3 leads and groups 1 and 2 win the tie: the second stage asks their twelve questions.
+        std::vector<std::string> save = {"WORIBEL;G;00;Seconde;15/12/26;"};
+        for (int n = 1; n <= 54; ++n) {
+            const bool asked = n <= 30 || std::set{31, 32, 34, 36, 37, 39, 43, 45, 46, 50, 52, 54}.contains(n);
+            save.push_back(n == 24 ? " 4 " : asked ? " 3 " : " 99 ");
+        }
+        save.insert(save.end(), {"", "", "", ""});
+        QCOMPARE(readFile(m_gui->path("WORIBEL.SOS")), test::crlf(save));
 
         click("Suite");
         QCOMPARE(front()->objectName(), QString("Oribel_EtlEpp"));
         QCOMPARE(find<ChartPicture>("Liste")->lines().size(), size_t(16));
-        QVERIFY(find<QLabel>("Texte2")->text().contains("Vous êtes comparé à "));
+        QCOMPARE(find<QLabel>("Texte2")->text(),
+                 QString("(Répartition dans chaque catégorie        1: 10%    2: 20%     3: 40%    4: 20%    5: 10% "
+                         "de la population)\nVous êtes comparé à des garçons, élèves de lycée (étalonnage de "
+                         "démonstration - France)"));
         QTest::keyClick(front(), Qt::Key_Return);
         QCOMPARE(front()->objectName(), QString("Oribel_ResEpp2"));
         click("Suite");
@@ -113,7 +123,7 @@ private slots:
         const QStringList pdfs = QDir(m_gui->path("Impressions")).entryList({"*.pdf"}, QDir::Files);
         QCOMPARE(pdfs.isEmpty(), !print);
         QVERIFY(!m_gui->window->impression()->isVisible());
-        QCOMPARE(m_gui->station->passation.ScoreEPP.size(), size_t(36));
+        QCOMPARE(m_gui->station->passation.ScoreEPP, std::string("17 17 17 17 18 18 15 15 15 15 15 15 "));
     }
 
     void stopAbandonsTheQuestionnaire() {

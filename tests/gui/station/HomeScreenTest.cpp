@@ -67,7 +67,8 @@ private slots:
         QCOMPARE(m_gui->quits, 1);
 
         QTest::keyClick(home(), Qt::Key_F10, Qt::ShiftModifier);
-        QVERIFY(control<QLabel>("Titre4")->text().startsWith("O.R.I.B.E.L. vous propose"));
+        QCOMPARE(control<QLabel>("Titre4")->text(), QString("O.R.I.B.E.L. vous propose plusieurs modules pour explorer "
+                                                            "votre personnalité, vos valeurs, vos intérêts..."));
         QCOMPARE(control<QLabel>("Titre4")->font().pointSizeF(), 10 * 2.25);
     }
 
@@ -95,7 +96,10 @@ private slots:
         open(1920, 1080);
         QTest::mouseMove(control("Label2"));
         QVERIFY(control("Info")->isVisible());
-        QVERIFY(control<QLabel>("Info")->text().contains("CIO de démonstration des Tilleuls"));
+        QCOMPARE(control<QLabel>("Info")->text(),
+                 QString("\nORIBEL, station d'aide à l'orientation en libre accès\nConçue pour les centres "
+                         "d'orientation et les CDI\n Version 4.148 - Mai 2022\n CIO de démonstration des Tilleuls\n 12 "
+                         "allée des Tilleuls\n 99000 Villedemo"));
         QTest::mouseMove(home(), QPoint(5, 900));
         QVERIFY(!control("Info")->isVisible());
     }
@@ -107,7 +111,19 @@ private slots:
         QTest::mouseMove(home(), QPoint(5, 700));
         QTest::mouseMove(home(), QPoint(6, 700));
         QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
-        QVERIFY(m_gui->dialogs.asked()[0].text.find("Appuyez sur F1") != std::string::npos);
+        QCOMPARE(m_gui->dialogs.asked()[0].title, std::string("  N'oubliez pas les touches utiles"));
+        QCOMPARE(
+            m_gui->dialogs.asked()[0].text,
+            std::string("Touches CTRL+i pour revoir une passation ou réimprimer les résultats\r\n"
+                        "Touches CTRL+C pour choisir les commentaires du modulr EAR (Kiosque, Autodoc ou rien) \r\n"
+                        "Touches CTRL+F pour Afficher ou Enlever le STOP. la Lettre S pour Sortir reste toujours "
+                        "active\r\n"
+                        "Touches CTRL+S pour lancer le module statistique\r\n"
+                        "Touches CTRL+F10 pour activer ou désactiver la passation réduite à 2 modules\r\n"
+                        "\r\n"
+                        "Rappel : vous pouvez modifier les questions des modules EAR (activités) et EAR5 (métiers) "
+                        "en utilisant les touches CTRL+M quand les questions sont affichées.\r\n"
+                        "\r\nAppuyez sur F1 pour afficher cette boite de dialogue"));
     }
 
     void windowFillsTheScreen() {

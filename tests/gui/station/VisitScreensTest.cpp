@@ -62,6 +62,8 @@ private slots:
         m_gui->dialogs.clear();
         click("Module2");
         QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
+        QCOMPARE(m_gui->dialogs.asked()[0].text,
+                 std::string("Ce module n'est pas encore disponible sur cette station."));
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
 
         // As a finished EVP would leave it.
