@@ -1,7 +1,7 @@
 // The EPP report: the categories ranked by score, the distribution of the answers, the explanation of
 // each category, the comparison with the population norms, the reminder on building a career plan and
-// the statements grouped by the answer given. One body over ReportSink serves the printer (complete or
-// simplified edition) and the pupil's text file (always the complete content).
+// the statements grouped by the answer given: on the printer in a complete or a simplified edition, in
+// the pupil's text file always with the complete content.
 #pragma once
 
 #include "reports/TextReport.h"

@@ -84,6 +84,7 @@ EppResults EppScoring::score(const EppAnswers& answers, const std::optional<EppN
     }
     results.ScoreEPP = formatScoreEPP(results.scores);
     results.ranking = rank(results.scores);
+    results.comparisonOrder = comparisonOrder(results.classes);
     results.norms = norms;
     return results;
 }
@@ -110,6 +111,17 @@ std::array<int, EppBank::CategoryCount> EppScoring::rank(const std::array<int, E
             if (scores[static_cast<std::size_t>(k - 1)] == s)
                 ranking[count++] = k;
     return ranking;
+}
+
+std::array<int, EppBank::CategoryCount>
+EppScoring::comparisonOrder(const std::array<int, EppBank::CategoryCount>& classes) {
+    std::array<int, EppBank::CategoryCount> order{};
+    std::size_t count = 0;
+    for (int c = 5; c >= 1; --c)
+        for (int k = 1; k <= EppBank::CategoryCount; ++k)
+            if (classes[static_cast<std::size_t>(k - 1)] == c)
+                order[count++] = k;
+    return order;
 }
 
 } // namespace oribel

@@ -34,6 +34,8 @@ struct EppResults {
     std::array<int, EppBank::CategoryCount> scores{};      // index category - 1, 0..26
     std::array<int, EppBank::CategoryCount> classes{};     // index category - 1, 1..5
     std::array<int, EppBank::CategoryCount> ranking{};     // category numbers, highest score first
+    // Category numbers in comparison order: class 5 first, class 1 last, category order within a class.
+    std::array<int, EppBank::CategoryCount> comparisonOrder{};
     EppDistribution ComptesReponses{};                     // the 36 statements
     std::string ScoreEPP;
     // Norms the classes were placed against; without them the classes are neither shown nor printed.
@@ -61,6 +63,10 @@ public:
     // Categories from the highest score to the lowest; equal scores keep category order. Scores are
     // expected in 0..28; a category outside that range is left out and the remaining entries are 0.
     static std::array<int, EppBank::CategoryCount> rank(const std::array<int, EppBank::CategoryCount>& scores);
+    // Categories from class 5 down to class 1; equal classes keep category order. A category outside
+    // 1..5 is left out and the remaining entries are 0.
+    static std::array<int, EppBank::CategoryCount>
+    comparisonOrder(const std::array<int, EppBank::CategoryCount>& classes);
 };
 
 } // namespace oribel

@@ -132,13 +132,7 @@ void EppSession::suiteResultats(bool boutonSuite) {
 }
 
 std::array<int, EppBank::CategoryCount> EppSession::ordreComparaison() const {
-    std::array<int, EppBank::CategoryCount> order{};
-    std::size_t row = 0;
-    for (int normClass = 5; normClass >= 1; --normClass)
-        for (int category = 1; category <= EppBank::CategoryCount; ++category)
-            if (m_results.classes[category - 1] == normClass && row < order.size())
-                order[row++] = category;
-    return order;
+    return m_results.comparisonOrder;
 }
 
 std::vector<std::string> EppSession::lignesComparaison() const {

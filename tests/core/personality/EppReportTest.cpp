@@ -66,10 +66,10 @@ EppNorms norms(std::string key, std::string title, NormLimits limits) {
 const EppNorms GirlNorms = norms("FIL43", " 1234 filles de 4ème et 3ème (local)", {3.5, 6.5, 10.5, 14.5});
 const EppNorms BoyNorms = norms("GAR43", " 987 garçons de 4ème et 3ème (local)", {8.5, 14.5, 20.5, 22.5});
 
-std::string dashes(const char* dash, int n) {
+std::string emDashes(int n) {
     std::string text;
     for (int i = 0; i < n; ++i)
-        text += dash;
+        text += "\u2014";
     return text;
 }
 
@@ -214,13 +214,13 @@ TEST_F(EppReportTest, CompleteEditionPrintsResultsThenTheAnswersOnlyWhenAsked) {
             EXPECT_TRUE(d.ended);
         }
         const auto page1 = document(1);
-        const std::string rule = "    " + dashes(EmDash, 120);
+        const std::string rule = "    " + emDashes(120);
         EXPECT_EQ(linesFrom(page1, "", 9),
                   (std::vector<std::string>{"", "    Centre d'Information et d'Orientation",
                                             "    12, rue des Tilleuls 75011 Paris", rule,
                                             "    Questionnaire de DUPONT LÉA   passé le 09/03/26", "",
                                             "    ORIBEL EPP - Résultats de l'Exploration Personnalité Professionnelle",
-                                            "    " + dashes(EmDash, 55),
+                                            "    " + emDashes(55),
                                             "    ATTENTION : Vous ne trouverez dans vos résultats que ce que "}));
         EXPECT_TRUE(contains(page1, "    Il vous faudra certainement rencontrer la "));
         EXPECT_TRUE(
@@ -239,7 +239,7 @@ TEST_F(EppReportTest, CompleteEditionPrintsResultsThenTheAnswersOnlyWhenAsked) {
         EXPECT_EQ(page3[0], "");
         EXPECT_EQ(page3[1], "  Oribel - Epp (page 3)   ");
         // The rule continues the line naming the pupil.
-        EXPECT_EQ(page3[2], "    Réponses de Dupont Léa le 09/03/26  " + dashes(EmDash, 120));
+        EXPECT_EQ(page3[2], "    Réponses de Dupont Léa le 09/03/26  " + emDashes(120));
         EXPECT_EQ(page3[3], "   Vous avez répondu OUI VRAIMENT aux affirmations suivantes :");
         EXPECT_EQ(page3[4], "   " + std::string(54, '-'));
         EXPECT_EQ(page3[5], "  Vous aimez les activités qui offrent des responsabilités.");
@@ -254,7 +254,7 @@ TEST_F(EppReportTest, SimplifiedEditionListsQuestionNumbersInOneDocument) {
     const auto lines = document(1);
     for (const char* absent : {"    ATTENTION", "    Voici quelques explications", "    RAPPEL", "    Catégorie 5"})
         EXPECT_FALSE(startsAnyLine(lines, absent)) << absent;
-    const std::string rule = dashes(EmDash, 120);
+    const std::string rule = emDashes(120);
     EXPECT_EQ(linesFrom(lines, "    Répartition de vos réponses :", 4),
               (std::vector<std::string>{"    Répartition de vos réponses :",
                                         "       Oui vraiment : 28 %  Sans plus : 25 %            Pas vraiment  : 28 %",
@@ -366,7 +366,7 @@ TEST_F(EppReportTest, ComparisonStartingBeyond27CentimetresOpensADocumentWithThe
         ASSERT_GE(page2.size(), 4u);
         EXPECT_EQ(page2[0], "");
         EXPECT_EQ(page2[1], c.pageTwo);
-        EXPECT_EQ(page2[2], "    " + dashes(EmDash, 120));
+        EXPECT_EQ(page2[2], "    " + emDashes(120));
         EXPECT_EQ(page2[3], "    A titre comparatif, voici vos résultats classés cette fois par ");
         EXPECT_EQ(printer.documents[1].pupilName, c.name);
     }
@@ -392,27 +392,35 @@ TEST_F(EppReportTest, NormGridIsPlacedInPixelsFromTheWidestCategoryName) {
         EXPECT_NEAR(run->x, x + static_cast<double>(j) * c, 1e-9);
         EXPECT_DOUBLE_EQ(run->y, (heading + 1)->y);
     }
-    // One line per category, class 5 first: the name, the score 300 pixels before X, one block per class.
+    // One line per category, class 5 first (girls' limits 3.5, 6.5, 10.5 and 14.5): the name, the score
+    // 300 pixels before X, one block per class.
+    const struct {
+        const char* name;
+        const char* score;
+        int blocks;
+    } rows[] = {
+        {"     Artiste spectacle", "16", 5},     {"     Bureau administration", "16", 5},
+        {"     Bureau gestion", "15", 5},        {"     Artiste plastique", "13", 4},
+        {"     Concret manuel", "08", 3},        {"     Concret technique", "08", 3},
+        {"     Intellectuel sciences", "08", 3}, {"     Intellectuel lettres", "08", 3},
+        {"     Social soins", "07", 3},          {"     Social aide contact", "07", 3},
+        {"     Commandement", "10", 3},          {"     Commerce", "06", 2},
+    };
     auto run = heading + 1 + static_cast<long>(scale.size());
-    std::vector<int> classes;
-    for (int row = 0; row < 12; ++row) {
-        ASSERT_EQ(run->text.rfind("     ", 0), 0u) << run->text;
+    for (const auto& row : rows) {
+        ASSERT_EQ(run->text, row.name);
         const double y = run->y;
         ++run;
+        EXPECT_EQ(run->text, row.score) << row.name;
         EXPECT_NEAR(run->x, x - 300 * mmPerPixel, 1e-9);
-        EXPECT_EQ(run->text.size(), 2u);
         ++run;
         int blocks = 0;
         for (; run->y == y; ++run, ++blocks) {
             EXPECT_EQ(run->text, "  ******* ");
             EXPECT_NEAR(run->x, x + blocks * c, 1e-9);
         }
-        classes.push_back(blocks);
+        EXPECT_EQ(blocks, row.blocks) << row.name;
     }
-    EXPECT_TRUE(std::is_sorted(classes.rbegin(), classes.rend()));
-    std::vector<int> expected(results.classes.begin(), results.classes.end());
-    std::sort(expected.rbegin(), expected.rend());
-    EXPECT_EQ(classes, expected);
     EXPECT_EQ(run->text, " --- 1 ---");
     EXPECT_NEAR(run->x, x, 1e-9);
 
@@ -449,7 +457,7 @@ TEST_F(EppReportTest, PrintedHeadingsWithoutAName) {
     EXPECT_EQ(document(1)[4], "    Questionnaire    passé le 09/03/26");
     const auto page3 = document(2);
     EXPECT_EQ(std::vector<std::string>(page3.begin(), page3.begin() + 4),
-              (std::vector<std::string>{"", "  Oribel - Epp (page 3)   ", "", "  " + dashes(EmDash, 120)}));
+              (std::vector<std::string>{"", "  Oribel - Epp (page 3)   ", "", "  " + emDashes(120)}));
 }
 
 TEST_F(EppReportTest, PrintedAnswerSectionsEndWithOneEmptyLineAndPasDuToutWithTwo) {

@@ -105,19 +105,31 @@ TEST(EppScoring, EqualScoresRankInCategoryOrder) {
         EXPECT_EQ(EppScoring::rank(c.scores), c.ranking);
 }
 
+TEST(EppScoring, ComparisonOrderRunsFromClassFiveDownWithEqualClassesInCategoryOrder) {
+    struct Case {
+        Scores classes;
+        Scores order;
+    } cases[] = {
+        {{3, 5, 1, 5, 2, 4, 3, 1, 4, 2, 3, 5}, {2, 4, 12, 6, 9, 1, 7, 11, 5, 10, 3, 8}},
+        {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        // A class outside 1..5 leaves its category out and the order ends with zeros.
+        {{5, 0, 3, 6, 3, 3, 3, 3, 3, 3, 3, 1}, {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EppScoring::comparisonOrder(c.classes), c.order);
+}
+
 TEST(EppScoring, QuestionsNotAskedOrWithoutAValidAnswerCountForNothing) {
     EppAnswers answers = allAnswers(2);
-    const EppResults reference = EppScoring::score(answers, std::nullopt);
     // A damaged answer in 1-30 and an empty or out-of-range one in 31-54 add no points and no counts.
     answers[5] = 17;
     answers[31] = std::nullopt;
     answers[32] = -3;
     const EppResults damaged = EppScoring::score(answers, std::nullopt);
-    EXPECT_EQ(damaged.groupScores[4], reference.groupScores[4] - 2);
-    EXPECT_EQ(damaged.ComptesReponses[EppScoring::distributionIndex(2)], 33);
-    EXPECT_EQ(damaged.selectedGroups.size(), 3u);
-    for (int k = 1; k <= 12; ++k)
-        EXPECT_GE(damaged.scores[static_cast<std::size_t>(k - 1)], 0);
+    EXPECT_EQ(damaged.groupScores, (std::array<int, 6>{10, 10, 10, 10, 8, 10}));
+    EXPECT_EQ(damaged.ComptesReponses, (EppDistribution{0, 0, 33, 0, 0}));
+    EXPECT_EQ(damaged.selectedGroups, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(damaged.scores, (Scores{10, 10, 10, 10, 10, 10, 10, 10, 8, 8, 10, 10}));
 }
 
 TEST(EppScoring, ClassesComeFromThePupilsNorms) {
@@ -128,6 +140,7 @@ TEST(EppScoring, ClassesComeFromThePupilsNorms) {
     norms.limits[6] = {20.5, 22.5, 24.5, 25.5};
     const EppResults results = EppScoring::score(allAnswers(4), norms);
     EXPECT_EQ(results.classes, (Scores{5, 5, 5, 5, 5, 5, 1, 5, 5, 5, 5, 5}));
+    EXPECT_EQ(results.comparisonOrder, (Scores{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 7}));
     ASSERT_TRUE(results.norms);
     EXPECT_EQ(results.norms->title, " des garçons");
 }
@@ -139,15 +152,15 @@ TEST(EppScoring, CompletedWalkFillsThePassation) {
     int n = 0;
     while (walk.answer(n++ % 5) == EppStep::Next) {
     }
+    // Questions 1-30 take 0, 1, 2, 3, 4, 0...: groups 3, 1 and 5 lead and their twelve questions 31-54
+    // follow; the other twelve carry the not-asked mark and count for nothing.
+    ASSERT_EQ(walk.stage1()->selectedGroups, (std::array<int, 3>{3, 1, 5}));
     const EppResults results = EppScoring::scorePassation(passation, std::nullopt);
-    EXPECT_EQ(passation.ScoreEPP, results.ScoreEPP);
-    EXPECT_EQ(passation.ScoreEPP.size(), 36u);
-    EXPECT_EQ(passation.ComptesReponses, results.ComptesReponses);
-    int counted = 0;
-    for (int c : passation.ComptesReponses)
-        counted += c;
-    EXPECT_EQ(counted, 36);
-    EXPECT_EQ(results.selectedGroups, walk.stage1()->selectedGroups);
+    EXPECT_EQ(results.selectedGroups, (std::array<int, 3>{3, 1, 5}));
+    EXPECT_EQ(passation.ScoreEPP, "18 07 07 07 15 09 09 09 12 10 07 07 ");
+    EXPECT_EQ(passation.ComptesReponses, (EppDistribution{6, 7, 7, 8, 8}));
+    EXPECT_EQ(results.ScoreEPP, passation.ScoreEPP);
+    EXPECT_EQ(results.ComptesReponses, passation.ComptesReponses);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ protected:
 std::string dashes(int n) {
     std::string text;
     for (int i = 0; i < n; ++i)
-        text += EmDash;
+        text += "\u2014";
     return text;
 }
 

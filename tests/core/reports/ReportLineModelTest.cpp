@@ -1,7 +1,5 @@
 // The line model on the text channel, where a column is one character.
-#include "reports/ReportFormat.h"
 #include "reports/TextReportSink.h"
-#include "storage/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +33,10 @@ TEST(ReportLineModel, WritesItemsTabsAndZonesInCharacterColumns) {
          {{{"12345678901234", Zone{}, "x"}, LineEnd::Close}},
          "12345678901234" + blanks(14) + "x\r\n"},
         {"zone after a five-character percent lands on column 29",
-         {{{"       Oui vraiment : ", percent(36, 36), Zone{}, "Sans plus : "}, LineEnd::Close}},
+         {{{"       Oui vraiment : ", "100 %", Zone{}, "Sans plus : "}, LineEnd::Close}},
          "       Oui vraiment : 100 % Sans plus : \r\n"},
         {"zone after a four-character percent lands on column 29",
-         {{{"       Oui vraiment : ", percent(1, 36), Zone{}, "Sans plus : "}, LineEnd::Close}},
+         {{{"       Oui vraiment : ", "03 %", Zone{}, "Sans plus : "}, LineEnd::Close}},
          "       Oui vraiment : 03 %  Sans plus : \r\n"},
         {"two zones",
          {{{"Oui : ", "03 %", Zone{}, Zone{}, "Pas du tout"}, LineEnd::Close}},
@@ -62,17 +60,17 @@ TEST(ReportLineModel, WritesItemsTabsAndZonesInCharacterColumns) {
 }
 
 TEST(ReportLineModel, TextRuleIsSeventyFiveEmDashesWhateverThePrinterLength) {
+    std::string seventyFive;
+    for (int i = 0; i < 75; ++i)
+        seventyFive += "\u2014";
     TextReportSink sink;
-    for (int printerDashes : {PrinterRuleLong, PrinterRuleShort}) {
-        const std::string rule = sink.rule(printerDashes);
-        EXPECT_EQ(utf8Length(rule), 75u);
-        EXPECT_EQ(rule.substr(0, 3), "\u2014");
-    }
+    for (int printerDashes : {PrinterRuleLong, PrinterRuleShort})
+        EXPECT_EQ(sink.rule(printerDashes), seventyFive) << printerDashes;
 }
 
 TEST(ReportLineModel, TextChannelWritesWindows1252WithCrLf) {
     TextReportSink sink;
-    sink.print({"Résultats ", sink.rule(PrinterRuleLong).substr(0, 6), " ", EnDash, " œ"});
+    sink.print({"Résultats ", "\u2014\u2014", " ", "\u2013", " œ"});
     sink.print({"中"});
     EXPECT_EQ(sink.bytes(), "R\xE9sultats \x97\x97 \x96 \x9C\r\n?\r\n");
     EXPECT_EQ(sink.column(), 1);
