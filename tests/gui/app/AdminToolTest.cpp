@@ -6,12 +6,10 @@
 #include "admin/Commands.h"
 #include "admin/ConsoleDialogs.h"
 #include "admin/SilentProgress.h"
-#include "personality/EppQuestionnaire.h"
 #include "station/Clock.h"
 #include "station/Passation.h"
-#include "station/SaveFile.h"
-#include "station/VisitFiles.h"
-#include "storage/TextFile.h"
+#include "support/EppAnswers.h"
+#include "support/LocalStation.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,8 +17,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 using namespace oribel;
@@ -36,13 +32,11 @@ template <> char* toString(const std::string& text) {
 namespace {
 
 void writeFile(const QString& path, const std::string& bytes) {
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    out << bytes;
+    test::writeBytes(path.toStdString(), bytes);
 }
 
 std::string readFile(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return test::readBytes(path.toStdString());
 }
 
 // The help as printed: its head, the lines of export-text and print, its tail.
@@ -128,11 +122,8 @@ private:
         visit.Sexe = Sexe::depuisCode(sexe);
         visit.Situation = "3ème";
         visit.Appreciation = "1";
-        EppQuestionnaire walk(visit);
-        walk.start();
-        for (int i = 0; !walk.finished(); ++i)
-            walk.answer(i % 5);
-        writeFile(path(name), encodeLinesCrLf(lignesSauvegarde(visit, "02/12/26")));
+        test::takeEpp(visit, [](int i) { return i % 5; });
+        test::writeSave(path(name).toStdString(), visit, "02/12/26");
     }
 
     QStringList files(const QString& directory, const QStringList& patterns) const {
@@ -189,9 +180,7 @@ private:
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
-        const std::string d = station();
-        writeFile(path("Oribel.Ini"),
-                  "Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + d + "/\r\n" + d + "/\r\n 4 \r\n 1 \r\n 1\r\n 1\r\n-1 \r\n");
+        test::writeLocalIni(station());
         writeSite("PDF");
         QFile::copy(QString(ORIBEL_SOURCE_DATA) + "/OribelFrance.etl", path("ORIBEL.ETL"));
         writeEppSave("Martin", "F");
@@ -279,7 +268,7 @@ private slots:
         const Run run = admin({"export-text", "Martin", "notes", "absent", "durand"});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.txt\ndurand : " + station() + "/DURAND.txt\n");
-        QCOMPARE(run.err, "oribel-admin : " + messagePasUneSauvegarde("notes") +
+        QCOMPARE(run.err, "oribel-admin : " + std::string("notes n'est pas une sauvegarde de Oribel sous Windows") +
                               "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
         QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.txt"}));
         const std::string martin = readFile(path("MARTIN.txt"));
@@ -375,7 +364,7 @@ private slots:
         const QString martin = printedPdf(printed[0].toStdString(), "Martin");
         const QString durand = printedPdf(printed[1].toStdString(), "Durand");
         QVERIFY2(martin.contains("MARTIN") && durand.contains("DURAND"), run.out.c_str());
-        QCOMPARE(run.err, "oribel-admin : " + messagePasUneSauvegarde("notes") +
+        QCOMPARE(run.err, "oribel-admin : " + std::string("notes n'est pas une sauvegarde de Oribel sous Windows") +
                               "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
     }
 
@@ -416,7 +405,7 @@ private slots:
         int argc = 0;
         AdminContext context{station(), out, err, m_clock, dialogs, progress, modulesStation(), argc, nullptr};
         QCOMPARE(exportTextCommand().run(context, {"notes", "Martin"}), 1);
-        QCOMPARE(dialogs.messages, std::vector<std::string>{messagePasUneSauvegarde("notes")});
+        QCOMPARE(dialogs.messages, std::vector<std::string>{std::string("notes n'est pas une sauvegarde de Oribel sous Windows")});
         QCOMPARE(out.str(), "Martin : " + station() + "/MARTIN.txt\n");
         QCOMPARE(err.str(), "");
     }
