@@ -2,6 +2,7 @@
 // questionnaire walk, the scoring, and what each result screen shows and where it leads.
 #pragma once
 
+#include "personality/ChartBar.h"
 #include "personality/EppQuestionnaire.h"
 #include "personality/EppScoring.h"
 #include "personality/NormsFile.h"
@@ -29,14 +30,6 @@ class Station;
 // The EPP results of the Passation's answers, placed against the norms of the pupil's population
 // when they can be read whole (stores ScoreEPP and ComptesReponses in the Passation).
 EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes = nullptr);
-
-// A horizontal bar of a result picture, in twips.
-struct ChartBar {
-    double x1;
-    double x2;
-    double y;
-    EppColour colour;
-};
 
 class EppSession : public ModuleSession {
 public:

@@ -1,6 +1,7 @@
 #include "personality/EppScreens.h"
 
 #include "personality/EppSession.h"
+#include "personality/ResultCharts.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/ScreenParts.h"
@@ -16,42 +17,11 @@ namespace oribel {
 namespace {
 
 const QColor LightYellow(255, 255, 224);
-const QColor ChartBackground(255, 255, 192);
 
-QColor toQColor(const EppColour& colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
-std::vector<QString> toQStrings(const std::vector<std::string>& lines) {
-    std::vector<QString> converted;
-    for (const std::string& line : lines)
-        converted.push_back(QString::fromStdString(line));
-    return converted;
-}
-
-// A result picture: fixed-pitch text in lines of 165 twips (scaled by f) and the bars.
-ChartPicture* addChart(ScaledScreen* screen, const QString& name, const QColor& background, bool bold, double left,
-                       double top, double width, double height) {
-    auto* chart = new ChartPicture(background, screen);
-    chart->setObjectName(name);
-    chart->setFont(designFont("Courier New", 8.5, bold));
-    screen->place(chart, ControlKind::Label, left, top, width, height, 8.5);
-    return chart;
-}
-
-void fillChart(ChartPicture* chart, const std::vector<std::string>& lines, const std::vector<ChartBar>& bars, double f,
-               double twipsPerPixel) {
-    chart->setTwipsPerPixel(twipsPerPixel);
-    chart->setLineHeight(165 * f);
-    chart->setLines(toQStrings(lines));
-    for (const ChartBar& bar : bars)
-        chart->addBar(bar.x1, bar.x2, bar.y, toQColor(bar.colour));
-}
-
-QLabel* addTitle(ScaledScreen* screen, const QString& text) {
-    QLabel* title = addText(screen, "Titre", text, Yellow, "Arial", 14.25, true);
-    screen->place(title, ControlKind::Label, 0, 150, 9600, 500, 14.25);
-    return title;
+// Lines of 165 twips, scaled by f.
+void fillEppChart(ChartPicture* chart, const std::vector<std::string>& lines, const std::vector<ChartBar>& bars,
+                  double f, double twipsPerPixel) {
+    oribel::fillChart(chart, lines, bars, 165 * f, twipsPerPixel);
 }
 
 } // namespace
@@ -173,27 +143,13 @@ void oribel_Epp::keyPressEvent(QKeyEvent* event) {
 }
 
 EppResultScreen::EppResultScreen(EppSession& module, bool suiteOnClick, QWidget* parent)
-    : ScaledScreen(parent), m_module(module), m_suiteOnClick(suiteOnClick) {
-    LabelBox* suiteBox = addSuiteBox(this);
-    connect(suiteBox, &LabelBox::clicked, this, [this] { suite(true); });
-}
-
-void EppResultScreen::keyPressEvent(QKeyEvent* event) {
-    if (EppSession::estSuite(typedCharacter(event)))
-        suite(true);
-    event->accept();
-}
-
-void EppResultScreen::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_suiteOnClick && event->button() == Qt::LeftButton)
-        suite(false);
-}
+    : ResultScreen(&EppSession::estSuite, suiteOnClick, parent), m_module(module) {}
 
 ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppSession& module, QWidget* parent)
     : EppResultScreen(module, true, parent) {
     setObjectName("ORIBEL_ResEpp");
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
-    addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle");
+    addTitle("Résultats de l'Exploration Personnalité Professionnelle");
 
     ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 800, 3100, 2300);
     ChartPicture* bars = addChart(this, "Graphique", ChartBackground, true, 3400, 800, 6000, 2300);
@@ -207,8 +163,8 @@ ORIBEL_ResEpp::ORIBEL_ResEpp(Station& station, EppSession& module, QWidget* pare
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
     const double f = station.ratios.y;
-    fillChart(list, module.lignesClassement(), {}, f, twips);
-    fillChart(bars, {}, module.barresClassement(f), f, twips);
+    fillEppChart(list, module.lignesClassement(), {}, f, twips);
+    fillEppChart(bars, {}, module.barresClassement(f), f, twips);
 }
 
 void ORIBEL_ResEpp::suite(bool button) {
@@ -219,7 +175,7 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppSession& module, QWidget* pare
     : EppResultScreen(module, true, parent) {
     setObjectName("Oribel_EtlEpp");
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle (page 2)");
-    addTitle(this, "Résultats de l'Exploration Personnalité Professionnelle (page 2)");
+    addTitle("Résultats de l'Exploration Personnalité Professionnelle (page 2)");
     place(addText(this, "Texte1",
                   "A titre comparatif, voici vos résultats classés cette fois par rapport\naux réponses de jeunes de "
                   "votre niveau.",
@@ -236,8 +192,8 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppSession& module, QWidget* pare
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
     const double f = station.ratios.y;
-    fillChart(list, module.lignesComparaison(), {}, f, twips);
-    fillChart(bars, EppSession::enteteComparaison(), module.barresComparaison(f), f, twips);
+    fillEppChart(list, module.lignesComparaison(), {}, f, twips);
+    fillEppChart(bars, EppSession::enteteComparaison(), module.barresComparaison(f), f, twips);
 }
 
 void Oribel_EtlEpp::suite(bool) {

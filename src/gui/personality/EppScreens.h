@@ -2,6 +2,7 @@
 // Each shows what the EppSession holds and forwards its clicks and keys to it.
 #pragma once
 
+#include "widgets/ResultScreen.h"
 #include "widgets/ScaledScreen.h"
 
 #include <array>
@@ -47,22 +48,14 @@ private:
     std::array<QPushButton*, 5> m_buttons{};
 };
 
-// A result screen: Enter, space and S act as its "Suite"; on some screens a click anywhere else too.
-class EppResultScreen : public ScaledScreen {
+// A result screen of the EPP: Enter, space and S act as its "Suite"; on some screens a click anywhere else too.
+class EppResultScreen : public ResultScreen {
     Q_OBJECT
 public:
     EppResultScreen(EppSession& module, bool suiteOnClick, QWidget* parent);
 
 protected:
-    // `button`: the "Suite" box or its keys, rather than a click elsewhere on the screen.
-    virtual void suite(bool button) = 0;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
     EppSession& m_module;
-
-private:
-    bool m_suiteOnClick;
 };
 
 class ORIBEL_ResEpp : public EppResultScreen {
