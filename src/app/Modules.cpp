@@ -1,5 +1,7 @@
 #include "Modules.h"
 
+#include "personality/Epp5Module.h"
+#include "personality/Epp5Screens.h"
 #include "personality/EppModule.h"
 #include "personality/EppScreens.h"
 #include "station/ModuleRegistry.h"
@@ -15,10 +17,12 @@ struct Entree {
 };
 
 const EppModule epp;
+const Epp5Module epp5;
 
 // One line per module, in the order of the text reports.
 const Entree Liste[] = {
     {epp, ajouterEcransEpp},
+    {epp5, ajouterEcransEpp5},
 };
 
 } // namespace
