@@ -1,7 +1,9 @@
-// The EPP report of one save: written as a text file, and printed to the PDF printer.
+// The EPP and EPP5 reports of one pupil: written as a text file, and printed to the PDF printer.
 #include "Modules.h"
-#include "personality/EppSession.h"
+#include "personality/Epp5Report.h"
+#include "personality/Epp5Scoring.h"
 #include "personality/EppReport.h"
+#include "personality/EppSession.h"
 #include "reports/QtPrinterService.h"
 #include "station/Clock.h"
 #include "station/Station.h"
@@ -67,3 +69,37 @@ static void EppReportToPdf(benchmark::State& state) {
     state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
 }
 BENCHMARK(EppReportToPdf)->Unit(benchmark::kMillisecond);
+
+// A junior pupil who took the EPP5, answers kept.
+static void juniorPupil(Station& station) {
+    Passation& p = station.passation;
+    p.Sexe = Sexe::Garcon;
+    p.Situation = "Segpa";
+    p.SerieJunior = true;
+    p.NomPrenom = "Martin Léo";
+    for (int q = 1; q <= 30; ++q)
+        p.ReponsesEPP[static_cast<std::size_t>(q)] = q <= 24 ? q % 3 : q % 5;
+    Epp5Scoring::scorePassation(p);
+}
+
+static void Epp5TextReport(benchmark::State& state) {
+    BenchStation bench;
+    juniorPupil(*bench.station);
+    const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
+    for (auto _ : state) {
+        removeFile(file);
+        benchmark::DoNotOptimize(EditionTexteEPP5(*bench.station));
+    }
+}
+BENCHMARK(Epp5TextReport)->Unit(benchmark::kMillisecond);
+
+static void Epp5ReportToPdf(benchmark::State& state) {
+    BenchStation bench;
+    juniorPupil(*bench.station);
+    test::RecordingProgress progress;
+    bench.station->ImprimerReponses = true; // the results, then the answers page
+    for (auto _ : state)
+        ImprimeEPP5(*bench.station, progress);
+    state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
+}
+BENCHMARK(Epp5ReportToPdf)->Unit(benchmark::kMillisecond);

@@ -121,7 +121,7 @@ public:
         save("choix-reduit");
     }
 
-    // The choice of a pupil of the junior series.
+    // The choice of a pupil of the junior series, then the EPP5 from its presentation to the return.
     void juniorChoice() {
         openStation({});
         QTest::keyClick(front(), Qt::Key_Space);
@@ -134,6 +134,28 @@ public:
         expect("Oribel_choix");
         click("Impression1");
         save("choix-junior");
+
+        click("Module1");
+        expect("Oribel_PreEPP5");
+        save("epp5-presentation");
+        click("Suite");
+        expect("oribel_epp5");
+        save("epp5-question");
+        // Statements of every answer, so that the results spread; question 25 is the first action list.
+        for (int q = 1; q <= 24; ++q)
+            click(visibleButton("Commande1", q % 3));
+        save("epp5-liste-actions");
+        for (int q = 25; q <= 30; ++q)
+            click(visibleButton("Commande2", q % 5));
+        expect("ORIBEL_ResEpp5");
+        save("epp5-resultats");
+        click("Suite");
+        expect("Oribel_ResEpp25");
+        save("epp5-descriptions");
+        m_gui->dialogs.answerMessage(DialogAnswer::No); // nothing printed
+        click("Suite");
+        expect("Oribel_choix");
+        save("choix-apres-epp5");
     }
 
     int saved() const { return m_count; }
@@ -161,6 +183,15 @@ private:
         if (buttons.size() != 5)
             throw std::runtime_error("no answer buttons on " + front()->objectName().toStdString());
         return buttons[index];
+    }
+
+    // The answer button of that name at `index` from the left (EPP5: Commande1 or Commande2).
+    QPushButton* visibleButton(const char* name, int index) const {
+        for (QPushButton* button : front()->findChildren<QPushButton*>(name))
+            if (button->property("index").toInt() == index && button->isVisible())
+                return button;
+        throw std::runtime_error(std::string("no visible button ") + name + " on " +
+                                 front()->objectName().toStdString());
     }
 
     void expect(const char* screen) const {
