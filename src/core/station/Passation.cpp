@@ -14,6 +14,8 @@ void Passation::effacerIdentite() {
     ScoreELA.clear();
     ReponsesEAR5.clear();
     ReponsesEPP.fill(std::nullopt);
+    // A junior save writes the counters whether or not the EPP5 was taken: never an earlier pupil's.
+    ComptesReponses.fill(0);
 }
 
 } // namespace oribel

@@ -43,7 +43,8 @@ struct Passation {
     bool AvecEAR5 = false;
     std::string FichierSauvegarde;
 
-    // Empties what identification empties: the pupil, the answers and the six module lines.
+    // Empties what identification empties: the pupil, the answers and their counters, and the six module
+    // lines.
     void effacerIdentite();
 };
 

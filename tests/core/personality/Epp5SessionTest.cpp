@@ -2,6 +2,7 @@
 // with its printing questions, and the end of a junior visit.
 #include "personality/Epp5Session.h"
 #include "station/EndController.h"
+#include "station/IdentificationController.h"
 #include "support/RecordingNavigator.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
@@ -265,4 +266,20 @@ TEST_F(Epp5SessionTest, AJuniorVisitEndsWithItsRecordsAndItsTextReport) {
     const std::string text = readBytes(file("Léo.txt"));
     EXPECT_NE(text.find("ORIBEL - EPP5 - R\xE9sultats"), std::string::npos);
     EXPECT_NE(text.find("Vous avez r\xE9pondu OUI VRAIMENT"), std::string::npos);
+}
+
+TEST_F(Epp5SessionTest, AJuniorSaveNeverHoldsAnEarlierPupilsCounters) {
+    Passation& p = station->passation;
+    p.ComptesReponses = {12, 9, 7, 5, 3}; // an EPP of the main series
+    IdentificationController identification(*station, navigator);
+    p.Sexe = Sexe::Fille;
+    p.Situation = "INS";
+    p.SerieJunior = true;
+    p.ReponsesEAR5 = " 1 2 3";
+    p.ModuleTermine = true;
+    EndController end(*station, navigator);
+    end.clickAnswer(0);
+    end.clickSuite();
+    EXPECT_EQ(readBytes(file("WORIBELS.SOS")),
+              crlf({"WORIBELS;F;00;INS;09/03/26;1", " 00 00 00", "", "", " 1 2 3", ""}));
 }
