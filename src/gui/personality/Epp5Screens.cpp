@@ -61,7 +61,6 @@ Oribel_PreEPP5::Oribel_PreEPP5(Station& station, Epp5Session& module, QWidget* p
         place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
               ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
     LabelBox* suite = addSuiteBox(this);
-    suite->setAccessibleName("Suite");
     connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
 }
@@ -176,7 +175,6 @@ ORIBEL_ResEpp5::ORIBEL_ResEpp5(Station& station, Epp5Session& module, QWidget* p
     setAccessibleName("Résultats de l'Exploration Personnalité Professionnelle");
     addTitle("Résultats de l'Exploration Personnalité Professionnelle");
     suiteBox()->setText("SUITE");
-    suiteBox()->setAccessibleName("SUITE");
 
     // Tall enough for the bars and the lines, which follow RatioX, on screens wider than 4:3.
     ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 800, 3100, 2500);
