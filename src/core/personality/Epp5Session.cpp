@@ -3,6 +3,7 @@
 #include "personality/Epp5Report.h"
 #include "reports/ReportFormat.h"
 #include "station/Dialogs.h"
+#include "station/ModuleRegistry.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
@@ -22,7 +23,8 @@ constexpr double BarSpacing = 295;
 } // namespace
 
 Epp5Session::Epp5Session(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress) {}
+    : m_station(station), m_navigator(navigator), m_progress(progress),
+      m_results(Epp5Scoring::fromPassation(station.passation)) {}
 
 std::string Epp5Session::titrePresentation() {
     return "Exploration Personnalité Professionnelle (EPP5)";
@@ -153,6 +155,10 @@ bool Epp5Session::tousResultatsImprimes() const {
 
 void Epp5Session::finModule() {
     Passation& p = m_station.passation;
+    if (p.EnRelecture) {
+        suiteRelecture();
+        return;
+    }
     Dialogs& dialogs = m_station.dialogs();
     p.ModuleTermine = true;
     m_navigator.moduleTermine(0);
@@ -176,6 +182,21 @@ void Epp5Session::finModule() {
     for (std::string_view ecran : {Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5})
         m_navigator.close(ecran);
     m_navigator.show(Ecran::Choix);
+}
+
+// The modules that follow the EPP5 in a junior save, in the order their results are shown; one that this
+// station lacks is passed over.
+void Epp5Session::suiteRelecture() {
+    const Passation& p = m_station.passation;
+    for (std::string_view ecran : {Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5})
+        m_navigator.close(ecran);
+    const std::pair<std::string_view, bool> suivants[] = {{"ELA", p.AvecELA}, {"EAR5", p.AvecEAR5}, {"EAR", p.AvecEAR}};
+    for (const auto& [code, avec] : suivants)
+        if (const Module* module = avec ? m_station.modules().parCode(code) : nullptr) {
+            m_navigator.show(module->premierEcranResultat());
+            return;
+        }
+    m_navigator.reloadHome();
 }
 
 bool Epp5Session::estSuite(char32_t typed) {

@@ -57,7 +57,8 @@ public:
     void abandonner();
     void questionnaireCharacter(char32_t typed);
 
-    // Results, once the questionnaire is complete.
+    // The results of the questionnaire once complete; before that, those the passation holds (a save read
+    // back gives its ScoreEPP5 and counters).
     const Epp5Results& resultats() const { return m_results; }
 
     // ORIBEL_ResEpp5: the ranked list (an empty line before each category) and its bars (h is RatioX).
@@ -71,7 +72,8 @@ public:
     // Oribel_ResEpp25: the descriptions of the categories at ranks 1 to 4.
     std::array<std::string, 4> descriptions() const;
     bool tousResultatsImprimes() const;
-    // Its "Suite" ends the module: the printing questions when results are printed after each module.
+    // Its "Suite" ends the module: the printing questions when results are printed after each module. While
+    // re-reading, it goes on to the results of the next module of the save instead.
     void finModule();
 
     // A character typed on the presentation page or ORIBEL_ResEpp5: Enter, space and S act as "Suite".
@@ -80,6 +82,8 @@ public:
     static bool estSuiteDescriptions(char32_t typed);
 
 private:
+    void suiteRelecture();
+
     Station& m_station;
     Navigator& m_navigator;
     PrintProgress& m_progress;

@@ -6,6 +6,7 @@
 #include "support/RecordingNavigator.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
+#include "support/StubModule.h"
 
 #include <filesystem>
 
@@ -282,4 +283,59 @@ TEST_F(Epp5SessionTest, AJuniorSaveNeverHoldsAnEarlierPupilsCounters) {
     end.clickSuite();
     EXPECT_EQ(readBytes(file("WORIBELS.SOS")),
               crlf({"WORIBELS;F;00;INS;09/03/26;1", " 00 00 00", "", "", " 1 2 3", ""}));
+}
+
+TEST_F(Epp5SessionTest, ASaveReadBackShowsItsStoredResults) {
+    Passation& p = station->passation;
+    p.ChargeeDepuisSauvegarde = true;
+    p.ScoreEPP5 = " 10 03 07 07 11 05";
+    p.ComptesReponses = {10, 9, 5, 0, 0};
+    const Epp5Session reread(*station, navigator, progress);
+    EXPECT_EQ(reread.lignesClassement(), (Strings{"", " Vente                  11", "", " Manuel                 10",
+                                                  "", " Soins corporels        07", "", " Social-aide            07",
+                                                  "", " Travail de bureau      05", "", " Technique              03"}));
+    const auto texts = reread.descriptions();
+    EXPECT_EQ(texts[0].rfind("VENTE : ", 0), 0u);
+    EXPECT_EQ(texts[3].rfind("SOCIAL-AIDE : ", 0), 0u);
+}
+
+TEST_F(Epp5SessionTest, WhileReReadingTheEndGoesOnToTheNextModuleOfTheSave) {
+    StubModules six;
+    Station stubbed(dir.path(), clock, dialogs, printer, six.registry);
+    stubbed.Demarrer(FullHd);
+    struct Case {
+        bool ela, ear5, ear;
+        const char* next; // the screen shown, or "reload"
+    } cases[] = {
+        {true, true, true, "show Oribel_PreEVp5"}, // the stand-ins show their presentation as results
+        {false, true, true, "show Oribel_PreEAR5"},
+        {false, false, true, "show Oribel_PreEAR"},
+        {false, false, false, "reload"},
+    };
+    for (const Case& c : cases) {
+        Passation& p = stubbed.passation;
+        p.EnRelecture = p.ChargeeDepuisSauvegarde = true;
+        p.ModeImpression = 0;
+        p.AvecELA = c.ela;
+        p.AvecEAR5 = c.ear5;
+        p.AvecEAR = c.ear;
+        p.ScoreEPP5 = " 10 03 07 07 11 05";
+        Epp5Session reread(stubbed, navigator, progress);
+        navigator.calls.clear();
+        dialogs.clear();
+        reread.finModule();
+        EXPECT_TRUE(dialogs.asked().empty()) << c.next;
+        EXPECT_EQ(navigator.calls,
+                  (Strings{"close Oribel_ResEpp25", "close ORIBEL_ResEpp5", "close oribel_epp5", c.next}));
+    }
+    // A module this station lacks is passed over.
+    const ModuleRegistry withoutEla{&six.epp5, &six.ear5, &six.ear};
+    Station partial(dir.path(), clock, dialogs, printer, withoutEla);
+    partial.Demarrer(FullHd);
+    partial.passation.EnRelecture = true;
+    partial.passation.AvecELA = partial.passation.AvecEAR = true;
+    Epp5Session reread(partial, navigator, progress);
+    navigator.calls.clear();
+    reread.finModule();
+    EXPECT_EQ(navigator.calls.back(), "show Oribel_PreEAR");
 }
