@@ -96,6 +96,8 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
     connect(stop, &StopPicture::clicked, this, [this] { m_controller.clickStop(); });
 
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    // The help names the Interlocuteur, whose length varies with the edition and the site.
+    fitTextToPlace(m_help);
     refresh();
 }
 

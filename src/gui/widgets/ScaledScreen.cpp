@@ -62,6 +62,18 @@ void ScaledScreen::fitHeightToText(QLabel* label) {
     label->setGeometry(placed.x(), placed.y(), placed.width(), std::max(placed.height(), needed));
 }
 
+void ScaledScreen::fitTextToPlace(QLabel* label) {
+    auto found = m_placedRects.find(label);
+    if (found == m_placedRects.end() || !label->wordWrap())
+        return;
+    const QRect placed = found->second;
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && label->heightForWidth(placed.width()) > placed.height()) {
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+        label->setFont(font);
+    }
+}
+
 QFont designFont(const QString& family, double pointSize, bool bold, bool italic) {
     QFont font(family);
     font.setPointSizeF(pointSize);

@@ -37,6 +37,9 @@ public:
 
     // Lets a word-wrapped label grow downwards from its placed height until its text fits.
     void fitHeightToText(QLabel* label);
+    // Makes the font of a word-wrapped label smaller, half a point at a time down to 6 points, until its
+    // text fits in its placed rectangle.
+    void fitTextToPlace(QLabel* label);
 
 private:
     struct Placed {

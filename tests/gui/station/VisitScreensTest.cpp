@@ -134,6 +134,18 @@ private slots:
                  QString("Vous êtes en collège et souhaitez apprendre rapidement un métier"));
         QCOMPARE(find("IcoStop")->accessibleName(), QString("STOP"));
     }
+
+    // The help names the long Interlocuteur: on a small screen it must still fit its place.
+    void identificationHelpFitsOnASmallScreen() {
+        open(1024, 768);
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        auto* help = find<QLabel>("Aide");
+        QVERIFY(help->text().contains("Psychologue de l'Education Nationale"));
+        QVERIFY2(help->heightForWidth(help->width()) <= help->height(),
+                 qPrintable(QString("%1 > %2").arg(help->heightForWidth(help->width())).arg(help->height())));
+    }
 };
 
 QTEST_MAIN(VisitScreensTest)
