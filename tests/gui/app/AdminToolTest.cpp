@@ -355,6 +355,28 @@ private slots:
         QVERIFY2(!text.contains(nowhere), qPrintable(text));
     }
 
+    // A junior save keeps its EPP5 scores and counters, not its answers: both channels report it.
+    void juniorSaveGivesTheEpp5Report() {
+        writeFile(path("Lea"), "WORIBELS;F;00;Segpa;02/12/26;1\r\n 05 12 07\r\n 10 11 12 03 04 05\r\n\r\n\r\n\r\n");
+        const Run exported = admin({"export-text", "Lea"});
+        QCOMPARE(exported.err, "");
+        QCOMPARE(exported.exitCode, 0);
+        const std::string text = readFile(path("LEA.txt"));
+        QVERIFY(text.find("ORIBEL - EPP5 - R\xE9sultats de l'Exploration Personnalit\xE9 Professionnelle") !=
+                std::string::npos);
+        QVERIFY(text.find("Oui vraiment :") != std::string::npos);
+        QVERIFY(text.find("Vous avez r\xE9pondu") == std::string::npos); // no answers in a junior save
+
+        const Run printed = admin({"print", "Lea"});
+        QCOMPARE(printed.err, "");
+        QCOMPARE(printed.exitCode, 0);
+        const QString pdf = pdfText(files("Impressions", {"*.pdf"}));
+        QVERIFY2(pdf.contains("ORIBEL - EPP5 - Résultats de l'Exploration Personnalité Professionnelle"),
+                 qPrintable(pdf.left(2000)));
+        QVERIFY2(pdf.contains("Questionnaire de LEA"), qPrintable(pdf.left(400)));
+        QVERIFY(!pdf.contains("Oribel - Epp5 (Suite)"));
+    }
+
     void printTellsEachSave() {
         const Run run = admin({"print", "--simplified", "Martin", "notes", "absent", "Durand"});
         QCOMPARE(run.exitCode, 1);
