@@ -180,7 +180,16 @@ void titleBlock(ReportSink& s, const std::string& indent) {
 }
 
 void attentionAndCategories(ReportSink& s, const Epp5ReportData& d, const std::string& indent) {
-    lines(s, indent, {Attention[0], Attention[1], Attention[2], Rencontrer + d.interlocuteur, Comprendre});
+    lines(s, indent, {Attention[0], Attention[1], Attention[2]});
+    // On paper a long Interlocuteur would run past the page edge: the line is wrapped there.
+    if (s.onPrinter()) {
+        const int width = s.lineWidth() - static_cast<int>(indent.size());
+        for (const std::string& line : DecoupeTexte(Rencontrer + d.interlocuteur, width))
+            s.print({indent + line});
+    } else {
+        s.print({indent + Rencontrer + d.interlocuteur});
+    }
+    lines(s, indent, {Comprendre});
     s.print();
     lines(s, indent, {Categories6[0], Categories6[1], Categories6[2]});
     s.print({rule(s)});

@@ -186,6 +186,21 @@ TEST_F(Epp5ReportTest, PrintedReportAndItsAnswersPage) {
     }
 }
 
+// The station's own Interlocuteur is longer than a printed line: it is wrapped, not cut at the edge.
+TEST_F(Epp5ReportTest, ALongInterlocuteurIsWrappedOnPaper) {
+    station->Interlocuteur = "la ou le Psychologue de l'Education Nationale (spécialité éducation, "
+                             "développement et conseil en orientation scolaire et professionnelle)";
+    passe("Dupont Léa", mixedAnswer);
+    print(false);
+    const Strings lines = test::printedLines(printer, 1);
+    const auto first =
+        std::find(lines.begin(), lines.end(), "  Il vous faudra certainement rencontrer la ou le Psychologue de ");
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*(first + 1), "  l'Education Nationale (spécialité éducation, développement et ");
+    EXPECT_EQ(*(first + 2), "  conseil en orientation scolaire et professionnelle)");
+    EXPECT_EQ(*(first + 3), "  pour mieux comprendre toute la complexité des résultats.");
+}
+
 TEST_F(Epp5ReportTest, WithoutAPrinterNothingIsPrintedAndTheWindowIsHidden) {
     printer.present = false;
     passe("Dupont Léa", mixedAnswer);
