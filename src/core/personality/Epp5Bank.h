@@ -23,7 +23,7 @@ struct Epp5Question {
 struct Epp5Category {
     int code;                    // 1..6
     std::string_view chartLabel; // result screen, padded to 24 characters
-    EppColour colour;
+    RgbColour colour;
     std::string_view description;
     std::string_view reportLabel; // reports, two leading blanks, padded to 21 characters
 };

@@ -3,7 +3,7 @@
 // its printing questions.
 #pragma once
 
-#include "personality/ChartBar.h"
+#include "reports/ChartBar.h"
 #include "personality/Epp5Scoring.h"
 #include "station/Module.h"
 #include "station/Navigator.h"

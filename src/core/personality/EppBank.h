@@ -2,6 +2,8 @@
 // masculine and feminine texts, the answer scales, and the twelve categories in six groups.
 #pragma once
 
+#include "reports/ChartBar.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,13 +11,6 @@
 namespace oribel {
 
 enum class EppQuestionKind { Statement, WordList };
-
-struct EppColour {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const EppColour&) const = default;
-};
 
 struct EppQuestion {
     int number;
@@ -32,7 +27,7 @@ struct EppCategory {
     int group; // 1..6
     std::string_view heading;
     std::string_view chartLabel; // begins with a blank
-    EppColour colour;
+    RgbColour colour;
     std::string_view description;
 };
 

@@ -2,7 +2,7 @@
 // questionnaire walk, the scoring, and what each result screen shows and where it leads.
 #pragma once
 
-#include "personality/ChartBar.h"
+#include "reports/ChartBar.h"
 #include "personality/EppQuestionnaire.h"
 #include "personality/EppScoring.h"
 #include "personality/NormsFile.h"

@@ -1,7 +1,7 @@
 #include "personality/Epp5Screens.h"
 
 #include "personality/Epp5Session.h"
-#include "personality/ResultCharts.h"
+#include "widgets/ResultCharts.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/ChartPicture.h"

@@ -1,7 +1,7 @@
 #include "personality/EppScreens.h"
 
 #include "personality/EppSession.h"
-#include "personality/ResultCharts.h"
+#include "widgets/ResultCharts.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/ScreenParts.h"

@@ -152,9 +152,9 @@ TEST_F(Epp5SessionTest, ResultScreensShowTheRankingItsBarsAndTheFirstFourDescrip
     EXPECT_DOUBLE_EQ(bars[0].x1, 10);
     EXPECT_DOUBLE_EQ(bars[0].x2, 400 * 12 * 1.5);
     EXPECT_DOUBLE_EQ(bars[0].y, 500);
-    EXPECT_EQ(bars[0].colour, (EppColour{0, 255, 0}));
+    EXPECT_EQ(bars[0].colour, (RgbColour{0, 255, 0}));
     EXPECT_DOUBLE_EQ(bars[1].x2, 400 * 7 * 1.5);
-    EXPECT_EQ(bars[1].colour, (EppColour{0, 0, 0}));
+    EXPECT_EQ(bars[1].colour, (RgbColour{0, 0, 0}));
     EXPECT_DOUBLE_EQ(bars[5].y, 500 + 295 * 5 * 1.5);
     EXPECT_DOUBLE_EQ(bars[5].x2, 0);
 

@@ -83,7 +83,7 @@ TEST(EppBank, CategoriesCarryTheirHeadingLabelColourAndDescription) {
         int group;
         std::string heading;
         std::string chartLabel;
-        EppColour colour;
+        RgbColour colour;
     } categories[] = {
         {11, 1, "CONCRET-MANUEL", " Concret manuel", {255, 0, 0}},
         {12, 1, "CONCRET-TECHNIQUE", " Concret technique", {255, 0, 0}},

@@ -1,7 +1,7 @@
-// The pictures of the personality modules' result screens: fixed-pitch lines and horizontal bars.
+// The pictures of the result screens: fixed-pitch lines and horizontal bars.
 #pragma once
 
-#include "personality/ChartBar.h"
+#include "reports/ChartBar.h"
 
 #include <QColor>
 #include <QString>
@@ -16,7 +16,7 @@ class ScaledScreen;
 
 inline const QColor ChartBackground(255, 255, 192);
 
-QColor toQColor(const EppColour& colour);
+QColor toQColor(const RgbColour& colour);
 
 // A result picture in fixed-pitch Courier New 8.5 points at the design size, placed in twips.
 ChartPicture* addChart(ScaledScreen* screen, const QString& name, const QColor& background, bool bold, double left,

@@ -1,11 +1,11 @@
-#include "personality/ResultCharts.h"
+#include "widgets/ResultCharts.h"
 
 #include "widgets/ChartPicture.h"
 #include "widgets/ScaledScreen.h"
 
 namespace oribel {
 
-QColor toQColor(const EppColour& colour) {
+QColor toQColor(const RgbColour& colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
