@@ -1,0 +1,178 @@
+// The EAR report. The activities and their ratings are read once (EarReportData); the printer and the text
+// file then lay them out group by group.
+#include "activities/EarReport.h"
+
+#include "activities/ActivityResults.h"
+#include "activities/ItemFile.h"
+#include "activities/RatingQuestionnaire.h"
+#include "reports/PrinterReport.h"
+#include "reports/ReportFormat.h"
+#include "reports/ReportHeading.h"
+#include "reports/ReportSink.h"
+#include "station/Station.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace oribel {
+
+namespace {
+
+const std::string Title = "ORIBEL -EAR          Résultats de l'Exploration des Activités Recherchées";
+const std::string TresInteressantes = "Vous avez trouvé les activités suivantes très intéressantes ";
+const std::string Interessantes = "Vous avez trouvé les activités suivantes intéressantes ";
+const std::string AutresImprime = "Vous avez jugé les suivantes sans intérêt, peu, très peu intéressantes";
+const std::string AutresTexte = "Vous avez jugé les suivantes sans intérêt, peu ou très peu intéressantes";
+
+const ReportHeading PrintedHeading{.emptyLinesBefore = 0,
+                                   .siteIndent = "    ",
+                                   .ruleDashes = 0,
+                                   .emptyLinesBetween = 1,
+                                   .questionnaire = "     Questionnaire ",
+                                   .beforeName = " de ",
+                                   .nameAlways = false,
+                                   .nameInCapitals = true,
+                                   .beforeDate = "   passé le "};
+
+const ReportHeading TextHeading{.emptyLinesBefore = 1,
+                                .siteIndent = "",
+                                .ruleDashes = 0,
+                                .emptyLinesBetween = 1,
+                                .questionnaire = "Questionnaire Oribel ",
+                                .beforeName = "de ",
+                                .nameAlways = true,
+                                .nameInCapitals = false,
+                                .beforeDate = "  passé le "};
+
+// What the report shows, read once.
+struct EarReportData {
+    FichierActivites file;
+    std::vector<int> notes;
+    std::string label; // empty: no reference lines
+};
+
+EarReportData reportData(const Station& station) {
+    EarReportData data;
+    data.file = chargerActivites(station.fichierStation(nomFichierActivites(station.SourceDocumentaire)));
+    data.notes = notesDepuisLigne(station.passation.ReponsesEAR);
+    data.label = libelleReference(station.SourceDocumentaire);
+    return data;
+}
+
+bool any(const EarReportData& d, int note) {
+    return std::find(d.notes.begin(), d.notes.end(), note) != d.notes.end();
+}
+
+template <class F> void forEachRated(const EarReportData& d, int note, F&& f) {
+    for (std::size_t i = 0; i < d.notes.size(); ++i)
+        if (d.notes[i] == note)
+            f(activite(d.file, static_cast<int>(i) + 1));
+}
+
+// ------------------------------------------------------------------------------------------ printer
+
+void printedInteresting(ReportSink& s, const EarReportData& d, int note, const std::string& heading, int hyphens) {
+    if (!any(d, note))
+        return;
+    s.print({"      " + heading});
+    s.print({"      " + std::string(static_cast<std::size_t>(hyphens), '-')});
+    forEachRated(d, note, [&](const ItemActivite& item) {
+        s.print({"    >>- " + item.texte});
+        if (!d.label.empty())
+            ImprimeParagraphe(s, d.label + item.reference, s.lineWidth());
+        ImprimeParagraphe(s, "Conseils : " + item.conseil, s.lineWidth());
+    });
+    s.print();
+}
+
+void printedOthers(ReportSink& s, const EarReportData& d) {
+    if (any(d, 2) || any(d, 1) || any(d, 0)) {
+        s.print({"     " + AutresImprime});
+        s.print({"     " + std::string(70, '-')});
+    }
+    forEachRated(d, 2, [&](const ItemActivite& item) { s.print({"    >>- " + item.texte}); });
+    for (int note : {1, 0}) {
+        if (!any(d, note))
+            continue;
+        s.print({"    " + std::string(20, '-')});
+        forEachRated(d, note, [&](const ItemActivite& item) { s.print({"    >>- " + item.texte}); });
+    }
+}
+
+void writePrinted(ReportSink& s, const Station& station, const EarReportData& d) {
+    printReportHeading(s, station, PrintedHeading);
+    s.print({"    " + s.rule(PrinterRuleLong)});
+    s.print({"    " + Title});
+    s.print({"    " + s.rule(PrinterRuleLong)});
+    printedInteresting(s, d, 4, TresInteressantes, 60);
+    printedInteresting(s, d, 3, Interessantes, 55);
+    printedOthers(s, d);
+}
+
+// --------------------------------------------------------------------------------------------- text
+
+void textHeading(ReportSink& s, const Station& station) {
+    printReportHeading(s, station, TextHeading);
+    s.print({s.rule(PrinterRuleLong)});
+}
+
+void textInteresting(ReportSink& s, const EarReportData& d, int note, const std::string& heading, int hyphens) {
+    if (!any(d, note))
+        return;
+    s.print({heading});
+    s.print({std::string(static_cast<std::size_t>(hyphens), '-')});
+    forEachRated(d, note, [&](const ItemActivite& item) {
+        s.print({" >>- " + item.texte});
+        if (!d.label.empty())
+            s.print({d.label + item.reference});
+        s.print({" Conseils : " + item.conseil});
+        s.print();
+    });
+    s.print();
+}
+
+void textOthers(ReportSink& s, const EarReportData& d) {
+    if (any(d, 2) || any(d, 1) || any(d, 0)) {
+        s.print({AutresTexte});
+        s.print({std::string(70, '-')});
+    }
+    forEachRated(d, 2, [&](const ItemActivite& item) { s.print({" >>- " + item.texte}); });
+    for (int note : {1, 0}) {
+        if (!any(d, note))
+            continue;
+        s.print({" " + std::string(20, '-')});
+        forEachRated(d, note, [&](const ItemActivite& item) { s.print({" >>- " + item.texte}); });
+    }
+}
+
+void writeText(ReportSink& s, const EarReportData& d) {
+    s.print({s.rule(PrinterRuleLong)});
+    s.print({Title});
+    s.print({s.rule(PrinterRuleLong)});
+    textInteresting(s, d, 4, TresInteressantes, 60);
+    textInteresting(s, d, 3, Interessantes, 55);
+    textOthers(s, d);
+    s.print({" " + s.rule(PrinterRuleLong)});
+    s.print();
+    s.print();
+}
+
+} // namespace
+
+void ImprimeEAR(Station& station, PrintProgress& progress) {
+    const EarReportData data = reportData(station);
+    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EAR"),
+                [&](ReportSink& s) { writePrinted(s, station, data); });
+}
+
+TextReport earTextReport(const Station& station) {
+    auto data = std::make_shared<const EarReportData>(reportData(station));
+    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
+            false};
+}
+
+WriteStatus EditionTexteEAR(Station& station) {
+    return writeTextReport(station, earTextReport(station));
+}
+
+} // namespace oribel
