@@ -1,5 +1,9 @@
-// The EPP and EPP5 reports of one pupil: written as a text file, and printed to the PDF printer.
+// The reports of one pupil (EPP, EPP5, EAR, EAR5): written as a text file, and printed to the PDF printer;
+// and the loading of a full activity file.
 #include "Modules.h"
+#include "activities/Ear5Report.h"
+#include "activities/EarReport.h"
+#include "activities/ItemFile.h"
 #include "personality/Epp5Report.h"
 #include "personality/Epp5Scoring.h"
 #include "personality/EppReport.h"
@@ -9,6 +13,7 @@
 #include "station/Station.h"
 #include "storage/FileOps.h"
 #include "support/EppAnswers.h"
+#include "support/ItemFiles.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
 
@@ -103,3 +108,82 @@ static void Epp5ReportToPdf(benchmark::State& state) {
     state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
 }
 BENCHMARK(Epp5ReportToPdf)->Unit(benchmark::kMillisecond);
+
+// Sixty activities of an activity file with shelves and advice, or the trades of the trades file, each
+// rated by the pupil.
+static std::vector<test::ItemRecord> items(int count) {
+    std::vector<test::ItemRecord> records;
+    for (int i = 1; i <= count; ++i)
+        records.push_back({"Activité numéro " + std::to_string(i) + " : concevoir, réparer et entretenir des appareils",
+                           std::to_string(i) + " Métiers de la mécanique et de l'électronique",
+                           "Consultez les brochures de ce casier et les fiches des métiers qui vous plaisent le plus"});
+    return records;
+}
+
+static std::string ratings(int count) {
+    std::string line;
+    for (int i = 0; i < count; ++i)
+        line += " " + std::to_string(i % 5);
+    return line;
+}
+
+static void earPupil(BenchStation& bench) {
+    test::writeActivityFile(bench.dir.filePath("kiosque.txt").toStdString(), items(60));
+    bench.station->passation.ReponsesEAR = ratings(60);
+}
+
+static void EarTextReport(benchmark::State& state) {
+    BenchStation bench;
+    earPupil(bench);
+    const std::string file = bench.dir.filePath("Martin Léa.txt").toStdString();
+    for (auto _ : state) {
+        removeFile(file);
+        benchmark::DoNotOptimize(EditionTexteEAR(*bench.station));
+    }
+}
+BENCHMARK(EarTextReport)->Unit(benchmark::kMillisecond);
+
+static void EarReportToPdf(benchmark::State& state) {
+    BenchStation bench;
+    earPupil(bench);
+    test::RecordingProgress progress;
+    for (auto _ : state)
+        ImprimeEAR(*bench.station, progress);
+}
+BENCHMARK(EarReportToPdf)->Unit(benchmark::kMillisecond);
+
+static void ear5Pupil(BenchStation& bench) {
+    test::writeTradesFile(bench.dir.filePath("Metiers.txt").toStdString(), items(58));
+    juniorPupil(*bench.station);
+    bench.station->passation.ReponsesEAR5 = ratings(58);
+}
+
+static void Ear5TextReport(benchmark::State& state) {
+    BenchStation bench;
+    ear5Pupil(bench);
+    const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
+    for (auto _ : state) {
+        removeFile(file);
+        benchmark::DoNotOptimize(EditionTexteEAR5(*bench.station));
+    }
+}
+BENCHMARK(Ear5TextReport)->Unit(benchmark::kMillisecond);
+
+static void Ear5ReportToPdf(benchmark::State& state) {
+    BenchStation bench;
+    ear5Pupil(bench);
+    test::RecordingProgress progress;
+    for (auto _ : state)
+        ImprimeEAR5(*bench.station, progress);
+}
+BENCHMARK(Ear5ReportToPdf)->Unit(benchmark::kMillisecond);
+
+// An activity file of 100 activities, the most a file may declare.
+static void LoadActivityFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath("kiosque.txt").toStdString();
+    test::writeActivityFile(path, items(100));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chargerActivites(path));
+}
+BENCHMARK(LoadActivityFile)->Unit(benchmark::kMicrosecond);
