@@ -6,6 +6,9 @@
 #include "personality/EppScreens.h"
 #include "station/ModuleRegistry.h"
 #include "station/ModuleScreens.h"
+#include "values/ElaModule.h"
+#include "values/EvpModule.h"
+#include "values/ValueScreens.h"
 
 namespace oribel {
 
@@ -17,12 +20,16 @@ struct Entree {
 };
 
 const EppModule epp;
+const EvpModule evp;
 const Epp5Module epp5;
+const ElaModule ela;
 
 // One line per module, in the order of the text reports.
 const Entree Liste[] = {
     {epp, ajouterEcransEpp},
+    {evp, ajouterEcransEvp},
     {epp5, ajouterEcransEpp5},
+    {ela, ajouterEcransEla},
 };
 
 } // namespace

@@ -18,6 +18,11 @@ void ChartPicture::setLineHeight(double twips) {
     update();
 }
 
+void ChartPicture::setTextColor(const QColor& color) {
+    m_textColor = color;
+    update();
+}
+
 void ChartPicture::setLines(const std::vector<QString>& lines) {
     m_lines = lines;
     QString all;
@@ -42,7 +47,7 @@ void ChartPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     painter.setFont(font());
-    painter.setPen(Qt::black);
+    painter.setPen(m_textColor);
     const double lineHeight = m_lineHeight / m_twipsPerPixel;
     const double ascent = painter.fontMetrics().ascent();
     for (std::size_t i = 0; i < m_lines.size(); ++i)

@@ -19,6 +19,8 @@ public:
     // Twips per pixel of the screen; coordinates below are in twips.
     void setTwipsPerPixel(double twipsPerPixel);
     void setLineHeight(double twips);
+    // Black unless set.
+    void setTextColor(const QColor& color);
     void setLines(const std::vector<QString>& lines);
     const std::vector<QString>& lines() const { return m_lines; }
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     QColor m_background;
+    QColor m_textColor = Qt::black;
     double m_twipsPerPixel = 15;
     double m_lineHeight = 165;
     std::vector<QString> m_lines;

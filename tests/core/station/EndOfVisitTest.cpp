@@ -257,5 +257,8 @@ TEST_F(EndOfVisit, TextReportThatCannotBeWrittenIsToldToThePupil) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(file("Martin Léa")));
-    EXPECT_FALSE(std::filesystem::exists(file("Martin Léa.txt"))) << "no empty or partial report";
+    // The EPP report is left out whole; the smaller EVP report of the visit is written on its own.
+    const std::string text = readBytes(file("Martin Léa.txt"));
+    EXPECT_NE(text.find("ORIBEL - EVP"), std::string::npos);
+    EXPECT_EQ(text.find("Personnalit"), std::string::npos) << "no partial EPP report";
 }

@@ -146,8 +146,10 @@ TEST_F(Rereading, PrintingGoesToThePrinterWithTheAnswersPage) {
     const Sortie sortie = ProduireSorties(*station, progress, "Woribel.sos");
     EXPECT_EQ(sortie.status, SortieStatus::Produite);
     EXPECT_TRUE(station->ImprimerReponses);
-    EXPECT_EQ(printer.documents.size(), 2u) << "the results, then the answers page";
-    EXPECT_EQ(progress.calls, (std::vector<std::string>{"show", "hide"}));
+    ASSERT_EQ(printer.documents.size(), 3u) << "the results, the answers page, then the EVP";
+    EXPECT_EQ(printer.documents[1].module, "EPP");
+    EXPECT_EQ(printer.documents[2].module, "EVP");
+    EXPECT_EQ(progress.calls, (std::vector<std::string>{"show", "hide", "show", "hide"}));
 }
 
 TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
@@ -173,7 +175,10 @@ TEST_F(Rereading, ASaveIsDeletedOnlyWhenItsReportsWereWritten) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(file("dupont")));
-    EXPECT_FALSE(std::filesystem::exists(file("DUPONT.txt"))) << "no empty text file";
+    // The EPP report could not be written at all; the smaller EVP report of the save was.
+    const std::string text = readBytes(file("DUPONT.txt"));
+    EXPECT_NE(text.find("ORIBEL - EVP"), std::string::npos);
+    EXPECT_EQ(text.find("Personnalit"), std::string::npos) << "no partial EPP report";
 }
 
 TEST_F(Rereading, ASaveThatCannotBeReadIsToldAndItsTextFileKept) {
