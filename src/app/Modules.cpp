@@ -1,5 +1,9 @@
 #include "Modules.h"
 
+#include "activities/Ear5Module.h"
+#include "activities/Ear5Screens.h"
+#include "activities/EarModule.h"
+#include "activities/EarScreens.h"
 #include "personality/Epp5Module.h"
 #include "personality/Epp5Screens.h"
 #include "personality/EppModule.h"
@@ -21,15 +25,19 @@ struct Entree {
 
 const EppModule epp;
 const EvpModule evp;
+const EarModule ear;
 const Epp5Module epp5;
 const ElaModule ela;
+const Ear5Module ear5;
 
 // One line per module, in the order of the text reports.
 const Entree Liste[] = {
     {epp, ajouterEcransEpp},
     {evp, ajouterEcransEvp},
+    {ear, ajouterEcransEar},
     {epp5, ajouterEcransEpp5},
     {ela, ajouterEcransEla},
+    {ear5, ajouterEcransEar5},
 };
 
 } // namespace

@@ -1,0 +1,175 @@
+#include "activities/Ear5Screens.h"
+
+#include "activities/Ear5Session.h"
+#include "activities/ItemFileEditorWindow.h"
+#include "station/ModuleScreens.h"
+#include "station/Station.h"
+#include "widgets/Pictures.h"
+#include "widgets/ScreenParts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace oribel {
+
+namespace {
+
+const QColor LightYellow(255, 255, 224);
+const QColor ReturnGrey(192, 192, 192);
+
+QPushButton* addButton(ScaledScreen* screen, const QString& name, const QString& text, double left, double top,
+                       double width, double height, double points) {
+    auto* button = new QPushButton(text, screen);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setFont(designFont("Arial", points, true));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus); // keys go to the screen
+    screen->place(button, ControlKind::CommandButton, left, top, width, height, points);
+    return button;
+}
+
+} // namespace
+
+Oribel_PreEAR5::Oribel_PreEAR5(Station& station, Ear5Session& module, QWidget* parent)
+    : ScaledScreen(parent), m_module(module) {
+    setObjectName("Oribel_PreEAR5");
+    setAccessibleName(fromStation(Ear5Session::titrePresentation()));
+    place(addText(this, "Titre", fromStation(Ear5Session::titrePresentation()), Yellow, "Arial", 18, true),
+          ControlKind::Label, 0, 400, 9600, 700, 18);
+    const auto texts = module.textesPresentation();
+    const double tops[] = {1200, 1800, 2900, 5000};
+    const double heights[] = {500, 1000, 2000, 1100};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
+              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
+    LabelBox* suite = addSuiteBox(this);
+    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+}
+
+void Oribel_PreEAR5::keyPressEvent(QKeyEvent* event) {
+    if (char32_t typed = typedCharacter(event))
+        m_module.presentationCharacter(typed);
+    event->accept();
+}
+
+oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
+    : ScaledScreen(parent), m_station(station), m_module(module) {
+    setObjectName("oribel_Ear5");
+    const QString header = fromStation(Ear5Session::titreQuestions());
+    setAccessibleName(header);
+    place(addText(this, "Entete", header, Yellow, "Arial", 14.25, true, false, Qt::AlignLeft | Qt::AlignVCenter),
+          ControlKind::Label, 400, 200, 7000, 500, 14.25);
+    m_numQuestion =
+        addText(this, "NumQuestion", "", Qt::white, "Arial", 14.25, true, false, Qt::AlignRight | Qt::AlignVCenter);
+    place(m_numQuestion, ControlKind::Label, 7400, 200, 1800, 500, 14.25);
+    place(addText(this, "Question", "Que pensez vous de cette activité professionnelle ?", Qt::white, "Arial", 12),
+          ControlKind::Label, 600, 800, 8400, 400, 12);
+
+    m_affQuestion = addText(this, "AffQuestion", "", Qt::black, "Arial", 15.75, true);
+    m_affQuestion->setAutoFillBackground(true);
+    QPalette palette = m_affQuestion->palette();
+    palette.setColor(QPalette::Window, LightYellow);
+    m_affQuestion->setPalette(palette);
+    place(m_affQuestion, ControlKind::Label, 600, 1300, 8400, 1500, 15.75);
+    // The thin bar under the name leads back to the choice, as STOP does.
+    auto* barre = new ClickLabel("", this);
+    barre->setObjectName("Barre");
+    barre->setAccessibleName("Retour au choix des modules");
+    barre->setAutoFillBackground(true);
+    QPalette dark = barre->palette();
+    dark.setColor(QPalette::Window, DarkTeal);
+    barre->setPalette(dark);
+    place(barre, ControlKind::Label, 600, 2800, 8400, 90);
+    connect(barre, &ClickLabel::clicked, this, [this] { m_module.abandonner(); });
+
+    place(addText(this, "Consigne", "Cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
+          3200, 9600, 400, 12);
+    const auto& cases = Ear5Session::cases();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        QPushButton* button = addButton(this, QString("Reponse%1").arg(i + 1), fromStation(std::string(cases[i].texte)),
+                                        300 + static_cast<double>(i) * 1820, 3700, 1720, 800, 11);
+        connect(button, &QPushButton::clicked, this, [this, note = cases[i].note] {
+            m_module.noter(note);
+            refresh();
+        });
+    }
+    QPushButton* retour = addButton(this, "Retour", "Pour revenir en arrière", 600, 4900, 8400, 400, 9.75);
+    QPalette grey = retour->palette();
+    grey.setColor(QPalette::Button, ReturnGrey);
+    retour->setPalette(grey);
+    connect(retour, &QPushButton::clicked, this, [this] {
+        m_module.retour();
+        refresh();
+    });
+
+    place(addText(this, "Site", fromStation(station.site.NomSite + "\r\n" + station.site.AdresseSite), Qt::white,
+                  "Arial", 9.75),
+          ControlKind::Label, 1500, 5800, 6600, 700, 9.75);
+    auto* stop = new StopPicture(this);
+    stop->setObjectName("IcoStop");
+    place(stop, ControlKind::Image, 525, 6450, 540, 465);
+    connect(stop, &StopPicture::clicked, this, [this] { m_module.abandonner(); });
+
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    refresh();
+}
+
+void oribel_Ear5::refresh() {
+    m_numQuestion->setText(fromStation(m_module.compteur()));
+    m_numQuestion->setAccessibleName(m_numQuestion->text());
+    m_affQuestion->setText(fromStation(m_module.texteMetier()));
+    const QString name = m_affQuestion->text().trimmed();
+    m_affQuestion->setAccessibleName(name.isEmpty() ? "Métier" : name);
+}
+
+void oribel_Ear5::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (estToucheEditeur(event)) {
+        if (auto editor = m_module.ouvrirEditeur())
+            (new ItemFileEditorWindow(m_station, std::move(editor), this))->show();
+        return;
+    }
+    if (char32_t typed = typedCharacter(event)) {
+        m_module.questionnaireCharacter(typed);
+        refresh();
+    }
+}
+
+namespace {
+
+RatingResultTexts ear5Texts(const Ear5Session& module) {
+    RatingResultTexts texts;
+    texts.title = "Voici les résultats de votre exploration des métiers";
+    texts.scrollHint = "Si vous le désirez, faites défiler le texte dans la fenêtre.\nen cliquant sur la petite "
+                       "flèche haute ou basse de la droite du cadre";
+    texts.printNotice = "Tous vos résultats s'imprimeront";
+    texts.textPoints = 9;
+    texts.result = module.texteResultat();
+    texts.documentation = module.conseilDocumentation();
+    texts.printed = module.tousResultatsImprimes();
+    return texts;
+}
+
+} // namespace
+
+Oribel_ResEar5::Oribel_ResEar5(Station& station, Ear5Session& module, QWidget* parent)
+    : RatingResultScreen(
+          station, ear5Texts(module), &Ear5Session::estSuite, [&module] { module.finModule(); }, parent) {
+    setObjectName("Oribel_ResEar5");
+}
+
+void ajouterEcransEar5(ModuleScreens& screens) {
+    const auto add = [&screens](std::string_view screen, auto create) {
+        screens.add("EAR5", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
+            return create(station, static_cast<Ear5Session&>(session), parent);
+        });
+    };
+    add(Ecran::PreEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new Oribel_PreEAR5(s, m, p); });
+    add(Ecran::QuestionsEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new oribel_Ear5(s, m, p); });
+    add(Ecran::ResEar5, [](Station& s, Ear5Session& m, QWidget* p) { return new Oribel_ResEar5(s, m, p); });
+}
+
+} // namespace oribel

@@ -1,0 +1,48 @@
+#include "activities/RatingResultScreen.h"
+
+#include "station/Station.h"
+#include "widgets/ScreenParts.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace oribel {
+
+RatingResultScreen::RatingResultScreen(Station& station, const RatingResultTexts& texts, bool (*isSuiteKey)(char32_t),
+                                       std::function<void()> suite, QWidget* parent)
+    : ResultScreen(isSuiteKey, false, parent), m_suite(std::move(suite)) {
+    setAccessibleName(texts.title);
+    addTitle(texts.title);
+
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName("Resultats");
+    m_text->setAccessibleName(texts.title);
+    m_text->setReadOnly(true);
+    // The keys belong to the screen: typing in the text changes nothing, Enter, space and S go on.
+    m_text->setFocusPolicy(Qt::NoFocus);
+    m_text->setFont(designFont("Arial", texts.textPoints));
+    QPalette palette = m_text->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    m_text->setPalette(palette);
+    m_text->setPlainText(fromStation(texts.result));
+    place(m_text, ControlKind::TextBox, 300, 800, 6000, 5500, texts.textPoints);
+
+    place(addText(this, "Defilement", texts.scrollHint, Qt::white, "Arial", 10, false, false,
+                  Qt::AlignLeft | Qt::AlignTop),
+          ControlKind::Label, 6500, 800, 2900, 1600, 10);
+    place(addText(this, "Documentation", fromStation(texts.documentation), Yellow, "Arial", 10, true, false,
+                  Qt::AlignLeft | Qt::AlignTop),
+          ControlKind::Label, 6500, 2600, 2900, 2600, 10);
+    QLabel* notice = addText(this, "Imprimeront", texts.printNotice, Yellow, "Arial", 9.75, true, false,
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    place(notice, ControlKind::Label, 500, 6550, 6000, 300, 9.75);
+    notice->setVisible(texts.printed);
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+}
+
+void RatingResultScreen::suite(bool) {
+    m_suite();
+}
+
+} // namespace oribel
