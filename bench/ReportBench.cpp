@@ -1,5 +1,5 @@
-// The reports of one pupil (EPP, EPP5, EAR, EAR5): written as a text file, and printed to the PDF printer;
-// and the loading of a full activity file.
+// The reports of one pupil for each module, written as a text file and printed to the PDF printer, and the
+// loading of a full activity file.
 #include "Modules.h"
 #include "activities/Ear5Report.h"
 #include "activities/EarReport.h"
@@ -16,6 +16,8 @@
 #include "support/ItemFiles.h"
 #include "support/RecordingProgress.h"
 #include "support/ScriptedDialogs.h"
+#include "values/ElaReport.h"
+#include "values/EvpReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -187,3 +189,48 @@ static void LoadActivityFile(benchmark::State& state) {
         benchmark::DoNotOptimize(chargerActivites(path));
 }
 BENCHMARK(LoadActivityFile)->Unit(benchmark::kMicrosecond);
+
+// The girl of BenchStation took the EVP: her report ranks the values of her population (FILSPT).
+static void EvpTextReport(benchmark::State& state) {
+    BenchStation bench;
+    bench.station->passation.ScoreEVP = " 4 5 4 4 3 3 3 2";
+    const std::string file = bench.dir.filePath("Martin Léa.txt").toStdString();
+    for (auto _ : state) {
+        removeFile(file);
+        benchmark::DoNotOptimize(EditionTexteEVP(*bench.station));
+    }
+}
+BENCHMARK(EvpTextReport)->Unit(benchmark::kMillisecond);
+
+static void EvpReportToPdf(benchmark::State& state) {
+    BenchStation bench;
+    bench.station->passation.ScoreEVP = " 4 5 4 4 3 3 3 2";
+    test::RecordingProgress progress;
+    for (auto _ : state)
+        ImprimeEVP(*bench.station, progress);
+    state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
+}
+BENCHMARK(EvpReportToPdf)->Unit(benchmark::kMillisecond);
+
+static void ElaTextReport(benchmark::State& state) {
+    BenchStation bench;
+    juniorPupil(*bench.station);
+    bench.station->passation.ScoreELA = " 8 0 4 4 6 1 0 5";
+    const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
+    for (auto _ : state) {
+        removeFile(file);
+        benchmark::DoNotOptimize(EditionTexteELA(*bench.station));
+    }
+}
+BENCHMARK(ElaTextReport)->Unit(benchmark::kMillisecond);
+
+static void ElaReportToPdf(benchmark::State& state) {
+    BenchStation bench;
+    juniorPupil(*bench.station);
+    bench.station->passation.ScoreELA = " 8 0 4 4 6 1 0 5";
+    test::RecordingProgress progress;
+    for (auto _ : state)
+        ImprimeELA(*bench.station, progress);
+    state.counters["documents"] = static_cast<double>(QDir(bench.dir.filePath("Impressions")).count() - 2);
+}
+BENCHMARK(ElaReportToPdf)->Unit(benchmark::kMillisecond);
