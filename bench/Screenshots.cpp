@@ -158,6 +158,63 @@ public:
         save("choix-apres-epp5");
     }
 
+    // The EAR of a pupil of the main series, the editor over its activity file, then the EAR5 of a junior pupil.
+    void activities() {
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageFille");
+        click("Situation5");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+        click("Impression1");
+        click("Module3");
+        expect("Oribel_PreEAR");
+        save("ear-presentation");
+        click("Suite");
+        expect("Oribel_Ear");
+        save("ear-question");
+        QTest::keyClick(front(), Qt::Key_M, Qt::AltModifier);
+        QWidget* editor = front()->findChild<QWidget*>("Editeur");
+        if (!editor)
+            throw std::runtime_error("the editor did not open");
+        saveWidget(editor, "ear-editeur");
+        QTest::mouseClick(editor->findChild<QWidget*>("Retour"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; front()->objectName() == "Oribel_Ear" && i < 60; ++i)
+            click(QString("Reponse%1").arg(1 + (i * 3) % 5).toUtf8().constData());
+        expect("Oribel_ResEAR");
+        save("ear-resultats");
+        m_gui->dialogs.answerMessage(DialogAnswer::No); // nothing printed
+        click("Suite");
+        expect("Oribel_choix");
+
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageGarcon");
+        click("Situation1");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        click("Impression1");
+        click("Module5");
+        expect("Oribel_PreEAR5");
+        save("ear5-presentation");
+        click("Suite");
+        expect("oribel_Ear5");
+        save("ear5-question");
+        for (int i = 0; front()->objectName() == "oribel_Ear5" && i < 60; ++i)
+            click(QString("Reponse%1").arg(1 + (i * 2) % 5).toUtf8().constData());
+        expect("Oribel_ResEar5");
+        save("ear5-resultats");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+    }
+
     int saved() const { return m_count; }
 
 private:
@@ -200,14 +257,16 @@ private:
             throw std::runtime_error("expected the screen " + std::string(screen) + ", found " + shown.toStdString());
     }
 
-    void save(const QString& name) {
+    void save(const QString& name) { saveWidget(m_gui->window.get(), name); }
+
+    void saveWidget(QWidget* widget, const QString& name) {
         const QString file = QString("%1/%2-%3-%4x%5.png")
                                  .arg(m_out)
                                  .arg(++m_count, 2, 10, QChar('0'))
                                  .arg(name)
                                  .arg(m_size.width())
                                  .arg(m_size.height());
-        if (!m_gui->window->grab().save(file))
+        if (!widget->grab().save(file))
             throw std::runtime_error("cannot write " + file.toStdString());
         QTextStream(stdout) << file << '\n';
     }
@@ -242,6 +301,7 @@ int main(int argc, char** argv) {
             walk.belgianIdentification();
             walk.reducedPassation();
             walk.juniorChoice();
+            walk.activities();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

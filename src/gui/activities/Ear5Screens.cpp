@@ -90,7 +90,7 @@ oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
     const auto& cases = Ear5Session::cases();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         QPushButton* button = addButton(this, QString("Reponse%1").arg(i + 1), fromStation(std::string(cases[i].texte)),
-                                        300 + static_cast<double>(i) * 1820, 3700, 1720, 800, 11);
+                                        300 + static_cast<double>(i) * 1820, 3700, 1720, 800, 9.75);
         connect(button, &QPushButton::clicked, this, [this, note = cases[i].note] {
             m_module.noter(note);
             refresh();
