@@ -269,16 +269,16 @@ Oribel_ResValeur::Oribel_ResValeur(Station& station, EvpSession& module, QWidget
     setAccessibleName(title);
     place(addText(this, "Titre", title, Yellow, "Arial", 15, true), ControlKind::Label, 0, 150, 9600, 600, 15);
 
-    ChartPicture* list = addChart(this, "Liste", Teal, true, 200, 900, 4300, 2100);
+    ChartPicture* list = addChart(this, "Liste", Teal, true, 200, 1000, 4300, 2500);
     list->setFont(designFont("Courier New", 10, true));
     list->setTextColor(Qt::white);
-    ChartPicture* bars = addChart(this, "Graphique", Teal, false, 4600, 900, 4800, 2100);
+    ChartPicture* bars = addChart(this, "Graphique", Teal, false, 4600, 1000, 4800, 2500);
     std::string definitions;
     for (const std::string& line : EvpSession::lignesDefinitions())
         definitions += line + "\r\n";
     place(addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 12, false, false,
                   Qt::AlignLeft | Qt::AlignTop),
-          ControlKind::Label, 200, 3050, 9200, 3300, 12);
+          ControlKind::Label, 200, 3500, 9200, 2900, 12);
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
@@ -305,15 +305,15 @@ Oribel_ResValeur5::Oribel_ResValeur5(Station& station, ElaSession& module, QWidg
     setAccessibleName(title);
     place(addText(this, "Titre", title, Yellow, "Arial", 15.75), ControlKind::Label, 0, 150, 9600, 600, 15.75);
 
-    ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 900, 3000, 2100);
+    ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 1000, 3000, 2500);
     list->setFont(designFont("Arial", 12));
-    ChartPicture* bars = addChart(this, "Graphique", ChartBackground, false, 3300, 900, 6100, 2100);
+    ChartPicture* bars = addChart(this, "Graphique", ChartBackground, false, 3300, 1000, 6100, 2500);
     std::string definitions;
     for (const std::string& line : ElaSession::lignesDefinitions())
         definitions += line + "\r\n";
     place(addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 9.75, false, false,
                   Qt::AlignLeft | Qt::AlignTop),
-          ControlKind::Label, 200, 3100, 9200, 3200, 9.75);
+          ControlKind::Label, 200, 3500, 9200, 2900, 9.75);
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
