@@ -121,6 +121,60 @@ public:
         save("choix-reduit");
     }
 
+    // The EVP of a pupil of the main series, a box selected with the keyboard, then the ELA of a junior pupil.
+    void values() {
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageFille");
+        click("Situation5");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+        click("Impression1");
+        click("Module2");
+        expect("Oribel_PreEVP");
+        save("evp-presentation");
+        click("Suite");
+        expect("oribel_Evp");
+        save("evp-question");
+        for (int q = 1; q <= 5; ++q)
+            click(q % 2 ? "Valeur1" : "Valeur2");
+        QTest::keyClick(front(), Qt::Key_Left);
+        save("evp-clavier");
+        for (int q = 6; front()->objectName() == "oribel_Evp" && q <= 40; ++q)
+            click(q % 3 ? "Valeur1" : "Valeur2");
+        expect("Oribel_ResValeur");
+        save("evp-resultats");
+        m_gui->dialogs.answerMessage(DialogAnswer::No); // nothing printed
+        click("Suite");
+        expect("Oribel_choix");
+
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click("ImageGarcon");
+        click("Situation1");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        click("Impression1");
+        click("Module4");
+        expect("Oribel_PreEVp5");
+        save("ela-presentation");
+        click("Suite");
+        expect("oribel_Evp5");
+        save("ela-question");
+        for (int q = 1; front()->objectName() == "oribel_Evp5" && q <= 40; ++q)
+            click(q % 3 ? "Lieu2" : "Lieu1");
+        expect("Oribel_ResValeur5");
+        save("ela-resultats");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+    }
+
     // The choice of a pupil of the junior series, then the EPP5 from its presentation to the return.
     void juniorChoice() {
         openStation({});
@@ -300,6 +354,7 @@ int main(int argc, char** argv) {
             walk.visit();
             walk.belgianIdentification();
             walk.reducedPassation();
+            walk.values();
             walk.juniorChoice();
             walk.activities();
         }
