@@ -58,13 +58,13 @@ private slots:
         QCOMPARE(m_gui->station->passation.ModeImpression, 1);
         QCOMPARE(find("Module4")->accessibleName(), QString("Lieux et ambiance"));
 
-        // A module that is not there yet says so and keeps the pupil on the screen.
-        m_gui->dialogs.clear();
+        // Box 2 opens the EVP; leaving it by STOP comes back with the box still open.
         click("Module2");
-        QCOMPARE(m_gui->dialogs.asked().size(), size_t(1));
-        QCOMPARE(m_gui->dialogs.asked()[0].text,
-                 std::string("Ce module n'est pas encore disponible sur cette station."));
+        QCOMPARE(front()->objectName(), QString("Oribel_PreEVP"));
+        click("Suite");
+        click("IcoStop");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
+        QVERIFY(find("Module2")->isEnabled());
 
         // As a finished EVP would leave it.
         m_gui->station->passation.ScoreEVP = " 1 2 3 4 5 6 7 8";
