@@ -163,9 +163,7 @@ Oribel_ResEar5::Oribel_ResEar5(Station& station, Ear5Session& module, QWidget* p
 
 void ajouterEcransEar5(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("EAR5", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<Ear5Session&>(session), parent);
-        });
+        screens.addFor<Ear5Session>("EAR5", screen, create);
     };
     add(Ecran::PreEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new Oribel_PreEAR5(s, m, p); });
     add(Ecran::QuestionsEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new oribel_Ear5(s, m, p); });

@@ -162,9 +162,7 @@ Oribel_ResEAR::Oribel_ResEAR(Station& station, EarSession& module, QWidget* pare
 
 void ajouterEcransEar(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("EAR", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<EarSession&>(session), parent);
-        });
+        screens.addFor<EarSession>("EAR", screen, create);
     };
     add(Ecran::PreEAR, [](Station& s, EarSession& m, QWidget* p) { return new Oribel_PreEAR(s, m, p); });
     add(Ecran::QuestionsEAR, [](Station& s, EarSession& m, QWidget* p) { return new Oribel_Ear(s, m, p); });

@@ -221,9 +221,7 @@ void Oribel_ResEpp25::suite(bool) {
 
 void ajouterEcransEpp5(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("EPP5", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<Epp5Session&>(session), parent);
-        });
+        screens.addFor<Epp5Session>("EPP5", screen, create);
     };
     add(Ecran::PreEPP5, [](Station& s, Epp5Session& m, QWidget* p) { return new Oribel_PreEPP5(s, m, p); });
     add(Ecran::QuestionsEPP5, [](Station& s, Epp5Session& m, QWidget* p) { return new oribel_epp5(s, m, p); });

@@ -237,9 +237,7 @@ void EppDescriptions::suite(bool) {
 
 void ajouterEcransEpp(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("EPP", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<EppSession&>(session), parent);
-        });
+        screens.addFor<EppSession>("EPP", screen, create);
     };
     add(Ecran::PreEPP, [](Station& s, EppSession& m, QWidget* p) { return new Oribel_PreEPP(s, m, p); });
     add(Ecran::QuestionsEPP, [](Station& s, EppSession& m, QWidget* p) { return new oribel_Epp(s, m, p); });

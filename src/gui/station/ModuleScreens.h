@@ -25,6 +25,13 @@ public:
     };
 
     void add(std::string_view module, std::string_view screen, Factory create);
+    // add() for a factory taking the module's own session type: create(Station&, Session&, QWidget*).
+    template <class Session, class Create>
+    void addFor(std::string_view module, std::string_view screen, Create create) {
+        add(module, screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
+            return create(station, static_cast<Session&>(session), parent);
+        });
+    }
     const Entry* find(std::string_view screen) const;
 
 private:

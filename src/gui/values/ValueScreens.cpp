@@ -327,9 +327,7 @@ void Oribel_ResValeur5::suite(bool) {
 
 void ajouterEcransEvp(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("EVP", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<EvpSession&>(session), parent);
-        });
+        screens.addFor<EvpSession>("EVP", screen, create);
     };
     add(Ecran::PreEVP, [](Station& s, EvpSession& m, QWidget* p) -> QWidget* {
         return new PairPresentation(
@@ -342,9 +340,7 @@ void ajouterEcransEvp(ModuleScreens& screens) {
 
 void ajouterEcransEla(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
-        screens.add("ELA", screen, [create](Station& station, ModuleSession& session, QWidget* parent) -> QWidget* {
-            return create(station, static_cast<ElaSession&>(session), parent);
-        });
+        screens.addFor<ElaSession>("ELA", screen, create);
     };
     add(Ecran::PreEVp5, [](Station& s, ElaSession& m, QWidget* p) -> QWidget* {
         auto* page = new PairPresentation(
