@@ -5,11 +5,16 @@
 //
 // Each picture is DOSSIER/NN-name-WxH.png. Stops with a message when a screen is not the one expected.
 #include "GuiStation.h"
+#include "station/ORIBEL_Relec.h"
+#include "support/EppAnswers.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
 
@@ -269,6 +274,42 @@ public:
         expect("Oribel_choix");
     }
 
+    // The operator's re-reading window over the home screen, then a save shown again.
+    void rereading() {
+        openStation({});
+        Passation visit;
+        visit.Sexe = Sexe::Fille;
+        visit.Situation = "Seconde";
+        test::takeEpp(visit, [](int i) { return i % 5; });
+        visit.ScoreEVP = " 4 5 4 4 3 3 3 2";
+        visit.ReponsesEAR = " 4 3 2 1 0 4 3 2 1 0";
+        for (const char* name : {"Martin Léa", "Durand Œdipe", "Bernard Zoé", "WORIBEL.SOS"})
+            test::writeSave(m_gui->path(name).toStdString(), visit, "02/12/26");
+        QTest::keyClick(front(), Qt::Key_I, Qt::ControlModifier);
+        ORIBEL_Relec* window = m_gui->window->rereading();
+        if (!window)
+            throw std::runtime_error("Ctrl+I opened no re-reading window");
+        saveOver(window, "relecture");
+        for (int row : {2, 0}) {
+            QListWidget* list = window->sauvegardes();
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        }
+        // The offscreen platform moves the pointer over the station's screen only: the move goes straight to
+        // the button.
+        QWidget* button = window->bouton("ImpressionSimplifiee");
+        const QPointF at = QRectF(button->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        saveOver(window, "relecture-choix");
+        window->sauvegardes()->item(2)->setSelected(true);
+        click(window->bouton("EditionEcran"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        expect("ORIBEL_ResEpp");
+        save("relecture-epp");
+    }
+
     int saved() const { return m_count; }
 
 private:
@@ -313,14 +354,25 @@ private:
 
     void save(const QString& name) { saveWidget(m_gui->window.get(), name); }
 
-    void saveWidget(QWidget* widget, const QString& name) {
+    // An operator window drawn over the station's screen, at its place.
+    void saveOver(QWidget* window, const QString& name) {
+        QPixmap picture = m_gui->window->grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(window->geometry().topLeft() - m_gui->window->geometry().topLeft(), window->grab());
+        painter.end();
+        savePicture(picture, name);
+    }
+
+    void saveWidget(QWidget* widget, const QString& name) { savePicture(widget->grab(), name); }
+
+    void savePicture(const QPixmap& picture, const QString& name) {
         const QString file = QString("%1/%2-%3-%4x%5.png")
                                  .arg(m_out)
                                  .arg(++m_count, 2, 10, QChar('0'))
                                  .arg(name)
                                  .arg(m_size.width())
                                  .arg(m_size.height());
-        if (!widget->grab().save(file))
+        if (!picture.save(file))
             throw std::runtime_error("cannot write " + file.toStdString());
         QTextStream(stdout) << file << '\n';
     }
@@ -357,6 +409,7 @@ int main(int argc, char** argv) {
             walk.values();
             walk.juniorChoice();
             walk.activities();
+            walk.rereading();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

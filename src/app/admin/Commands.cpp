@@ -4,6 +4,7 @@ namespace oribel::admin {
 
 std::span<const AdminCommand* const> adminCommands() {
     static const AdminCommand* const list[] = {
+        &listCommand(),
         &exportTextCommand(),
         &printCommand(),
     };

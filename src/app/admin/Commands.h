@@ -7,6 +7,7 @@
 
 namespace oribel::admin {
 
+const AdminCommand& listCommand();
 const AdminCommand& exportTextCommand();
 const AdminCommand& printCommand();
 

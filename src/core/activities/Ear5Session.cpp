@@ -4,6 +4,7 @@
 #include "activities/Ear5Report.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
@@ -160,22 +161,10 @@ void Ear5Session::finModule() {
     m_navigator.show(Ecran::Choix);
 }
 
-// After the EAR5 of a save: the EAR, then the ELA; a module this station lacks is passed over.
+// After the EAR5 of a save: the EAR, then the ELA.
 void Ear5Session::suiteRelecture() {
-    Passation& p = m_station.passation;
-    p.AvecEAR5 = false;
     m_navigator.close(Ecran::ResEar5);
-    const std::pair<std::string_view, bool*> suivants[] = {{"EAR", &p.AvecEAR}, {"ELA", &p.AvecELA}};
-    for (const auto& [code, avec] : suivants) {
-        if (!*avec)
-            continue;
-        *avec = false;
-        if (const Module* module = m_station.modules().parCode(code)) {
-            m_navigator.show(module->premierEcranResultat());
-            return;
-        }
-    }
-    m_navigator.reloadHome();
+    relectureSuivante(m_station, m_navigator, "EAR5", {"EAR", "ELA"});
 }
 
 bool Ear5Session::estSuite(char32_t typed) {

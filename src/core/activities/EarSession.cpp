@@ -4,6 +4,7 @@
 #include "activities/EarReport.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "station/VisitFiles.h"
 #include "storage/FileNames.h"
@@ -169,22 +170,10 @@ void EarSession::finModule() {
     m_navigator.show(Ecran::Choix);
 }
 
-// After the EAR of a save: the EAR5, then the ELA; a module this station lacks is passed over.
+// After the EAR of a save: the EAR5, then the ELA.
 void EarSession::suiteRelecture() {
-    Passation& p = m_station.passation;
-    p.AvecEAR = false;
     m_navigator.close(Ecran::ResEAR);
-    const std::pair<std::string_view, bool*> suivants[] = {{"EAR5", &p.AvecEAR5}, {"ELA", &p.AvecELA}};
-    for (const auto& [code, avec] : suivants) {
-        if (!*avec)
-            continue;
-        *avec = false;
-        if (const Module* module = m_station.modules().parCode(code)) {
-            m_navigator.show(module->premierEcranResultat());
-            return;
-        }
-    }
-    m_navigator.reloadHome();
+    relectureSuivante(m_station, m_navigator, "EAR", {"EAR5", "ELA"});
 }
 
 bool EarSession::estSuite(char32_t typed) {

@@ -4,6 +4,7 @@
 #include "reports/ReportFormat.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
@@ -187,16 +188,9 @@ void Epp5Session::finModule() {
 // The modules that follow the EPP5 in a junior save, in the order their results are shown; one that this
 // station lacks is passed over.
 void Epp5Session::suiteRelecture() {
-    const Passation& p = m_station.passation;
     for (std::string_view ecran : {Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5})
         m_navigator.close(ecran);
-    const std::pair<std::string_view, bool> suivants[] = {{"ELA", p.AvecELA}, {"EAR5", p.AvecEAR5}, {"EAR", p.AvecEAR}};
-    for (const auto& [code, avec] : suivants)
-        if (const Module* module = avec ? m_station.modules().parCode(code) : nullptr) {
-            m_navigator.show(module->premierEcranResultat());
-            return;
-        }
-    m_navigator.reloadHome();
+    relectureSuivante(m_station, m_navigator, "EPP5", {"ELA", "EAR5", "EAR"});
 }
 
 bool Epp5Session::estSuite(char32_t typed) {

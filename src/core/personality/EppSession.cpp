@@ -2,6 +2,7 @@
 
 #include "personality/EppReport.h"
 #include "station/Dialogs.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 #include "station/VisitFiles.h"
@@ -38,7 +39,11 @@ EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes) {
 }
 
 EppSession::EppSession(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(station.passation) {}
+    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(station.passation) {
+    // A save re-read on screen opens straight on the results of its answers.
+    if (station.passation.EnRelecture)
+        m_results = resultatsEPP(station, &m_norms);
+}
 
 std::string EppSession::titrePresentation() {
     return "Exploration Personnalite Professionnelle (EPP)";
@@ -197,6 +202,12 @@ void EppSession::suiteDescriptions1() {
 
 void EppSession::finModule() {
     Passation& p = m_station.passation;
+    if (p.EnRelecture) {
+        for (std::string_view ecran : {Ecran::ResEpp3, Ecran::ResEpp2, Ecran::EtlEpp, Ecran::ResEpp})
+            m_navigator.close(ecran);
+        relectureSuivante(m_station, m_navigator, "EPP", {"EVP", "EAR", "EAR5", "ELA"});
+        return;
+    }
     Dialogs& dialogs = m_station.dialogs();
     p.ModuleTermine = true;
     m_navigator.moduleTermine(0);

@@ -24,8 +24,7 @@ ChoiceController::ChoiceController(Station& station, Navigator& navigator)
     m_boxes[3].text = br + "Lieux" + br + "et ambiance";
     m_boxes[4].text = br + "Explorer des métiers" + (station.EditionBelgique ? "" : br + "(pour CAP ou Bacpro)");
 
-    Passation& p = station.passation;
-    p.AvecEVP = p.AvecEAR = p.AvecELA = p.AvecEAR5 = false;
+    station.passation.ModulesARelire.clear();
     applyRecommendation();
     m_panelVisible = !station.PassationReduite;
 }

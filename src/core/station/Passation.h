@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace oribel {
 
@@ -36,11 +37,8 @@ struct Passation {
 
     bool EnRelecture = false;
     bool ChargeeDepuisSauvegarde = false;
-    bool AvecEVP = false;
-    bool AvecEAR = false;
-    bool AvecEPP5 = false;
-    bool AvecELA = false;
-    bool AvecEAR5 = false;
+    // Screen re-reading: the codes of the save's modules whose results are still to be shown.
+    std::vector<std::string> ModulesARelire;
     std::string FichierSauvegarde;
 
     // Empties what identification empties: the pupil, the answers and their counters, and the six module

@@ -8,6 +8,9 @@
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
 #include "station/SaveFile.h"
+#include "station/Navigator.h"
+
+#include <algorithm>
 
 namespace oribel {
 
@@ -60,6 +63,65 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
         if (auto save = findFileNoCase(directory, name))
             removeFile(*save);
     return sortie;
+}
+
+bool ChargerPourAffichage(Station& station, Navigator& navigator, const std::string& name) {
+    Passation& p = station.passation;
+    p.ChargeeDepuisSauvegarde = p.EnRelecture = p.ImpressionDifferee = true;
+    // The result screens then offer no printing.
+    p.ModeImpression = 1;
+    p.ModulesARelire.clear();
+    const SaveRead read = lireSauvegarde(station, name);
+    std::string refus;
+    switch (read.status) {
+    case SaveReadStatus::Loaded:
+        break;
+    case SaveReadStatus::Missing:
+        refus = name + " ne se trouve plus dans " + station.DossierResultats;
+        break;
+    case SaveReadStatus::NotASave:
+        refus = messagePasUneSauvegarde(name);
+        break;
+    case SaveReadStatus::Unreadable:
+        refus = read.message;
+        break;
+    }
+    if (refus.empty()) {
+        for (const Module* module : station.modules().ordreSorties(read.header.junior))
+            if (module->tenuePar(p))
+                p.ModulesARelire.emplace_back(module->code());
+        if (p.ModulesARelire.empty())
+            refus = name + " ne contient aucun résultat à afficher.";
+    }
+    if (!refus.empty()) {
+        station.dialogs().message(refus, "ORIBEL", MessageIcon::Warning, MessageButtons::Ok);
+        navigator.reloadHome();
+        return false;
+    }
+    navigator.show(station.modules().parCode(p.ModulesARelire.front())->premierEcranResultat());
+    return true;
+}
+
+void relectureSuivante(Station& station, Navigator& navigator, std::string_view quitte,
+                       std::initializer_list<std::string_view> suivants) {
+    std::vector<std::string>& restants = station.passation.ModulesARelire;
+    std::erase(restants, quitte);
+    auto restant = [&](std::string_view code) {
+        return std::find(restants.begin(), restants.end(), code) != restants.end() &&
+               station.modules().parCode(code);
+    };
+    for (std::string_view code : suivants)
+        if (restant(code)) {
+            navigator.show(station.modules().parCode(code)->premierEcranResultat());
+            return;
+        }
+    for (const std::string& code : restants)
+        if (restant(code)) {
+            navigator.show(station.modules().parCode(code)->premierEcranResultat());
+            return;
+        }
+    restants.clear();
+    navigator.reloadHome();
 }
 
 } // namespace oribel

@@ -1,12 +1,16 @@
-// Producing the reports of saved visits: the loader behind the re-reading window's printing and
-// text export, and behind oribel-admin.
+// Saved visits read back: on screen, result screen after result screen (ChargerPourAffichage), or as
+// reports (ProduireSorties, behind the re-reading window's printing and text export and oribel-admin).
+// Neither ever writes statistics or last-passation records.
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace oribel {
 
+class Navigator;
 class PrintProgress;
 class Station;
 
@@ -28,5 +32,15 @@ struct Sortie {
 // A file that is not a save is reported through the station's dialogs.
 Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::string& name,
                        bool supprimerApresSortie = false);
+
+// ChargerPourAffichage: loads the save `name` and shows the first result screen of its modules, in the
+// order of ModuleRegistry::ordreSorties; the others follow through relectureSuivante. A file that is not
+// a save, or a save without results, is reported and the home screen reloaded: false then.
+bool ChargerPourAffichage(Station& station, Navigator& navigator, const std::string& name);
+
+// Leaving the result screens of module `quitte` while re-reading: the first of `suivants` still to be
+// shown, else any other module of the save still to be shown, else the home screen.
+void relectureSuivante(Station& station, Navigator& navigator, std::string_view quitte,
+                       std::initializer_list<std::string_view> suivants);
 
 } // namespace oribel

@@ -7,7 +7,10 @@
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace oribel {
@@ -37,7 +40,62 @@ std::string messageSauvegardeIllisible(const std::string& name, ReadFailure fail
     }
 }
 
+// Letters without case or accent, œ and æ spelt out: "Élodie" sorts with "Eric", not after "Zoé".
+std::u32string cleDeTri(std::string_view utf8) {
+    std::u32string key;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t c = nextCodePoint(utf8, pos);
+        if (c >= U'A' && c <= U'Z')
+            c += 0x20;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+            c += 0x20;
+        static constexpr std::u32string_view Accentuees = U"àáâãäåçèéêëìíîïñòóôõöøùúûüýÿ";
+        static constexpr std::u32string_view Bases = U"aaaaaaceeeeiiiinoooooouuuuyy";
+        if (const auto at = Accentuees.find(c); at != std::u32string_view::npos)
+            c = Bases[at];
+        if (c == 0x152 || c == 0x153)
+            key += U"oe";
+        else if (c == 0xE6)
+            key += U"ae";
+        else
+            key += c;
+    }
+    return key;
+}
+
+// Whether the file starts with the first six characters of the save tag; only those are read.
+bool commenceParLaMarque(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char start[6] = {};
+    return in.read(start, sizeof start) && std::string_view(start, sizeof start) == "WORIBE";
+}
+
 } // namespace
+
+ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats) {
+    namespace fs = std::filesystem;
+    ListeSauvegardes liste;
+    std::error_code error;
+    for (fs::directory_iterator it(dossierResultats, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.find('.') != std::string::npos || !it->is_regular_file(typeError))
+            continue;
+        if (commenceParLaMarque(it->path()))
+            liste.noms.push_back(name);
+    }
+    std::sort(liste.noms.begin(), liste.noms.end(), [](const std::string& a, const std::string& b) {
+        const auto ka = cleDeTri(a);
+        const auto kb = cleDeTri(b);
+        return ka != kb ? ka < kb : a < b;
+    });
+    for (const char* dernier : {"Woribel.sos", "Woribels.sos"})
+        if (const auto found = findFileNoCase(dossierResultats, dernier); found && fs::is_regular_file(*found, error)) {
+            liste.noms.emplace_back(dernier);
+            liste.dernier = enMajuscules(dernier);
+        }
+    return liste;
+}
 
 std::string messagePasUneSauvegarde(const std::string& name) {
     return name + " n'est pas une sauvegarde de Oribel sous Windows";

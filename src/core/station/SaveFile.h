@@ -1,8 +1,10 @@
 // Reading a saved visit (a named save, WORIBEL.SOS or WORIBELS.SOS) back into the Passation.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace oribel {
 
@@ -36,5 +38,17 @@ std::string messagePasUneSauvegarde(const std::string& name);
 // module lines of its series (the junior counters go to ComptesReponses). Module lines missing from a
 // short file stay empty; every module line is emptied first.
 SaveRead lireSauvegarde(Station& station, const std::string& name);
+
+// The saves of a results folder, as the re-reading window lists them.
+struct ListeSauvegardes {
+    // Files without extension whose first line starts with the save tag, in alphabetical order, then
+    // "Woribel.sos" and "Woribels.sos" when they exist.
+    std::vector<std::string> noms;
+    // The last-passation file found (the junior one when both are there): "WORIBEL.SOS", "WORIBELS.SOS"
+    // or empty.
+    std::string dernier;
+};
+
+ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats);
 
 } // namespace oribel

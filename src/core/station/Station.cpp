@@ -163,6 +163,7 @@ void Station::NouveauDepart() {
     passation.EditionTexte = false;
     passation.ChargeeDepuisSauvegarde = false;
     passation.EnRelecture = false;
+    passation.ModulesARelire.clear();
 }
 
 void Station::echangerNormesBelges() {

@@ -2,6 +2,7 @@
 
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 #include "values/ElaBank.h"
@@ -152,13 +153,8 @@ std::vector<std::string> ElaSession::lignesDefinitions() {
 void ElaSession::finModule() {
     Passation& p = m_station.passation;
     if (p.EnRelecture) {
-        p.AvecELA = false;
         m_navigator.close(Ecran::ResValeur5);
-        const Module* ear5 = p.AvecEAR5 ? m_station.modules().parCode("EAR5") : nullptr;
-        if (ear5)
-            m_navigator.show(ear5->premierEcranResultat());
-        else
-            m_navigator.reloadHome();
+        relectureSuivante(m_station, m_navigator, "ELA", {"EAR5", "EAR"});
         return;
     }
     p.ModuleTermine = true;

@@ -2,6 +2,7 @@
 
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Rereading.h"
 #include "station/Station.h"
 #include "station/VisitFiles.h"
 #include "storage/TextFormat.h"
@@ -235,11 +236,7 @@ void EvpSession::finModule() {
     Passation& p = m_station.passation;
     if (p.EnRelecture) {
         m_navigator.close(Ecran::ResValeur);
-        const Module* ear = p.AvecEAR ? m_station.modules().parCode("EAR") : nullptr;
-        if (ear)
-            m_navigator.show(ear->premierEcranResultat());
-        else
-            m_navigator.reloadHome();
+        relectureSuivante(m_station, m_navigator, "EVP", {"EAR", "EAR5", "ELA"});
         return;
     }
     p.ModuleTermine = true;

@@ -4,6 +4,7 @@
 #include "station/IntroductionPage.h"
 #include "station/ModuleRegistry.h"
 #include "station/ModuleScreens.h"
+#include "station/ORIBEL_Relec.h"
 #include "station/Oribel_Debut.h"
 #include "station/Oribel_Page1.h"
 #include "station/Oribel_Termine.h"
@@ -97,13 +98,15 @@ QWidget* MainWindow::create(std::string_view ecran) {
 }
 
 // A module's presentation page opens a new session of the module; its other screens show that session.
+// A save shown again opens its modules straight on their first result screen.
 QWidget* MainWindow::createModuleScreen(std::string_view ecran) {
     const ModuleScreens::Entry* entry = m_moduleScreens.find(ecran);
     const Module* module = entry ? m_station.modules().parCode(entry->module) : nullptr;
     if (!module)
         return nullptr;
     auto& session = m_sessions[entry->module];
-    if (ecran == module->ecranPresentation())
+    const bool relecture = m_station.passation.EnRelecture && ecran == module->premierEcranResultat();
+    if (ecran == module->ecranPresentation() || relecture)
         session = module->session(m_station, *this, *m_impression);
     return session ? entry->create(m_station, *session, this) : nullptr;
 }
@@ -166,10 +169,20 @@ void MainWindow::quit() {
     m_quit();
 }
 
-// The operator windows arrive with the re-reading and statistics tools.
+// The statistics window arrives with the statistics tools.
 void MainWindow::openStatistics() {}
 
-void MainWindow::openRereading() {}
+ORIBEL_Relec* MainWindow::rereading() const {
+    return m_rereading.data();
+}
+
+void MainWindow::openRereading() {
+    if (m_rereading)
+        m_rereading->close();
+    m_rereading = new ORIBEL_Relec(m_station, *this, *m_impression, this);
+    m_rereading->show();
+    m_rereading->activateWindow();
+}
 
 void MainWindow::moduleTermine(int box) {
     if (Oribel_choix* screen = choice()) {

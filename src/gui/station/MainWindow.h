@@ -18,6 +18,7 @@ namespace oribel {
 class Impression;
 class ModuleScreens;
 class ModuleSession;
+class ORIBEL_Relec;
 class Oribel_Page1;
 class Oribel_choix;
 class Station;
@@ -55,6 +56,8 @@ public:
     ModuleSession* session(std::string_view module) const;
     // The progress window shown while a report prints.
     Impression* impression() const { return m_impression; }
+    // The re-reading window, while it is open.
+    ORIBEL_Relec* rereading() const;
 
     using QWidget::close;
     using QWidget::show;
@@ -73,6 +76,7 @@ private:
     std::function<void()> m_quit;
     std::map<std::string, std::unique_ptr<ModuleSession>, std::less<>> m_sessions;
     Impression* m_impression = nullptr;
+    QPointer<ORIBEL_Relec> m_rereading;
 };
 
 } // namespace oribel

@@ -1,5 +1,9 @@
 #include "widgets/ScaledScreen.h"
 
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QStyle>
+
 #include <QLabel>
 #include <QScreen>
 
@@ -71,6 +75,17 @@ void ScaledScreen::fitTextToPlace(QLabel* label) {
     while (font.pointSizeF() > 6 && label->heightForWidth(placed.width()) > placed.height()) {
         font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
         label->setFont(font);
+    }
+}
+
+void ScaledScreen::fitTextToWidth(QAbstractButton* button) {
+    // Room for the frame of a push button or the indicator of an option button.
+    const int room = button->width() - button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) * 2 -
+                     button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button);
+    QFont font = button->font();
+    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(button->text()) > room) {
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+        button->setFont(font);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 
 #include <map>
@@ -40,6 +41,8 @@ public:
     // Makes the font of a word-wrapped label smaller, half a point at a time down to 6 points, until its
     // text fits in its placed rectangle.
     void fitTextToPlace(QLabel* label);
+    // The same for a button's one line of text across its width.
+    void fitTextToWidth(QAbstractButton* button);
 
 private:
     struct Placed {

@@ -124,12 +124,11 @@ TEST_F(Ear5Test, TheEndOfTheModuleAsksToPrintThenReturnsToTheChoice) {
     // While re-reading, the EAR of the save follows.
     Passation& p = station->passation;
     p.EnRelecture = true;
-    p.AvecEAR5 = p.AvecEAR = true;
+    p.ModulesARelire = {"EAR5", "EAR", "ELA"};
     navigator.calls.clear();
     module->finModule();
     EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResEar5", "show Oribel_ResEAR"}));
-    EXPECT_FALSE(p.AvecEAR);
-    EXPECT_FALSE(p.AvecEAR5);
+    EXPECT_EQ(p.ModulesARelire, (Strings{"EAR", "ELA"}));
 }
 
 TEST_F(Ear5Test, TextReportMatchesTheExpectedFile) {

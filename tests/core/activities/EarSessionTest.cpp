@@ -243,12 +243,12 @@ TEST_F(EarSessionTest, TheEndOfTheModuleAsksToPrintThenReturnsToTheChoice) {
 TEST_F(EarSessionTest, WhileReReadingTheNextModuleOfTheSaveFollows) {
     Passation& p = station->passation;
     p.EnRelecture = true;
-    p.AvecEAR = p.AvecEAR5 = true;
+    p.ModulesARelire = {"EAR", "ELA", "EAR5"};
     module->finModule();
-    EXPECT_FALSE(p.AvecEAR);
-    EXPECT_FALSE(p.AvecEAR5);
-    EXPECT_EQ(navigator.calls.front(), "close Oribel_ResEAR");
+    EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResEAR", "show Oribel_ResEar5"}));
+    EXPECT_EQ(p.ModulesARelire, (Strings{"ELA", "EAR5"}));
     EXPECT_TRUE(dialogs.asked().empty());
+    p.ModulesARelire = {"EAR"};
     navigator.calls.clear();
     module->finModule();
     EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResEAR", "reload"}));

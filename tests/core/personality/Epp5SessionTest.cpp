@@ -304,21 +304,19 @@ TEST_F(Epp5SessionTest, WhileReReadingTheEndGoesOnToTheNextModuleOfTheSave) {
     Station stubbed(dir.path(), clock, dialogs, printer, six.registry);
     stubbed.Demarrer(FullHd);
     struct Case {
-        bool ela, ear5, ear;
+        Strings restants;
         const char* next; // the screen shown, or "reload"
     } cases[] = {
-        {true, true, true, "show Oribel_PreEVp5"}, // the stand-ins show their presentation as results
-        {false, true, true, "show Oribel_PreEAR5"},
-        {false, false, true, "show Oribel_PreEAR"},
-        {false, false, false, "reload"},
+        {{"EPP5", "ELA", "EAR5", "EAR"}, "show Oribel_PreEVp5"}, // the stand-ins show their presentation as results
+        {{"EPP5", "EAR5", "EAR"}, "show Oribel_PreEAR5"},
+        {{"EPP5", "EAR"}, "show Oribel_PreEAR"},
+        {{"EPP5"}, "reload"},
     };
     for (const Case& c : cases) {
         Passation& p = stubbed.passation;
         p.EnRelecture = p.ChargeeDepuisSauvegarde = true;
         p.ModeImpression = 0;
-        p.AvecELA = c.ela;
-        p.AvecEAR5 = c.ear5;
-        p.AvecEAR = c.ear;
+        p.ModulesARelire = c.restants;
         p.ScoreEPP5 = " 10 03 07 07 11 05";
         Epp5Session reread(stubbed, navigator, progress);
         navigator.calls.clear();
@@ -333,7 +331,7 @@ TEST_F(Epp5SessionTest, WhileReReadingTheEndGoesOnToTheNextModuleOfTheSave) {
     Station partial(dir.path(), clock, dialogs, printer, withoutEla);
     partial.Demarrer(FullHd);
     partial.passation.EnRelecture = true;
-    partial.passation.AvecELA = partial.passation.AvecEAR = true;
+    partial.passation.ModulesARelire = {"EPP5", "ELA", "EAR"};
     Epp5Session reread(partial, navigator, progress);
     navigator.calls.clear();
     reread.finModule();

@@ -1,12 +1,16 @@
 // Reading saves back and producing their reports, as the re-reading window and oribel-admin do.
 #include "station/Rereading.h"
 #include "station/SaveFile.h"
+#include "station/VisitReports.h"
+#include "storage/TextFormat.h"
 #include "support/ChildProcess.h"
 #include "support/EppAnswers.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
 
 #include <sys/stat.h>
+
+#include <cstring>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -189,4 +193,60 @@ TEST_F(Rereading, ASaveThatCannotBeReadIsToldAndItsTextFileKept) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_EQ(dialogs.asked()[0].text, "tuyau n'est pas un fichier ordinaire : il ne peut pas être relu.");
     EXPECT_EQ(readBytes(file("TUYAU.txt")), "rapport précédent\r\n");
+}
+
+// The save of a visit that took every module of its series, with the other series' modules too, exports
+// byte for byte what the visit itself wrote in its text file, one report per module in their order.
+TEST_F(Rereading, ASaveExportsWhatItsVisitWrote) {
+    namespace fs = std::filesystem;
+    for (const char* data : {"OribelFrance.etl", "kiosque.txt", "Metiers.txt"})
+        fs::copy_file(fs::path(ORIBEL_SOURCE_DATA) / data, file(data == std::string("OribelFrance.etl") ? "ORIBEL.ETL" : data));
+    const struct {
+        const char* name;
+        bool junior;
+        std::vector<std::string> headings; // the start of each report's heading, in order
+    } cases[] = {
+        {"Principal", false, {"ORIBEL EPP", "ORIBEL - EVP", "ORIBEL - EAR", "ORIBEL - ELA", "ORIBEL - EAR5"}},
+        {"Junior", true, {"ORIBEL EPP5", "ORIBEL - ELA", "ORIBEL - EAR5", "ORIBEL - EAR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Passation& p = station->passation;
+        p.effacerIdentite();
+        p.NomPrenom = std::string("Visite ") + c.name;
+        p.Sexe = Sexe::Fille;
+        p.SerieJunior = c.junior;
+        p.Situation = c.junior ? "Segpa" : "Seconde";
+        if (c.junior) {
+            p.ScoreEPP5 = " 10 03 07 07 11 05";
+            p.ComptesReponses = {5, 12, 13, 0, 0};
+        } else {
+            takeEpp(p, [](int i) { return i % 5; });
+            p.ScoreEVP = " 4 5 4 4 3 3 3 2";
+        }
+        p.ReponsesEAR = " 4 3 2 1 0 4 3 2 1 0";
+        p.ScoreELA = " 2 3 4 5 6 7 8 1";
+        p.ReponsesEAR5 = " 1 2 3 4 0 4 3 2";
+        p.ChargeeDepuisSauvegarde = false;
+        station->ImprimerReponses = true;
+        p.EditionTexte = true;
+        ASSERT_EQ(EditionTexteVisite(*station), 0);
+        writeSave(file(c.name), p, station->DatePassation);
+        const std::string visit = readBytes(file(p.NomPrenom + ".txt"));
+
+        const Sortie sortie = exportText(c.name);
+        ASSERT_EQ(sortie.status, SortieStatus::Produite);
+        const std::string reread = readBytes(sortie.fichierTexte);
+        // Only the name in the headings differs: the visit's own, or the save's in capitals.
+        std::string expected = visit;
+        for (std::size_t at; (at = expected.find(std::string("Visite ") + c.name)) != std::string::npos;)
+            expected.replace(at, 7 + std::strlen(c.name), enMajuscules(c.name));
+        EXPECT_EQ(reread, expected);
+        std::size_t last = 0;
+        for (const std::string& heading : c.headings) {
+            const std::size_t at = reread.find(heading, last);
+            EXPECT_NE(at, std::string::npos) << heading;
+            last = at == std::string::npos ? last : at + 1;
+        }
+    }
 }

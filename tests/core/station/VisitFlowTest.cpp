@@ -253,7 +253,7 @@ TEST_F(VisitFlow, RecommendationTable) {
         startLocal({.mode = c.mode});
         station->passation.Situation = c.situation;
         station->passation.SerieJunior = c.junior;
-        station->passation.AvecEVP = station->passation.AvecEAR5 = true;
+        station->passation.ModulesARelire = {"EVP", "EAR5"};
         ChoiceController choice(*station, navigator);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(choice.boxes()[i].conseil, c.conseils[i]) << c.situation << " box " << i + 1;
@@ -261,7 +261,7 @@ TEST_F(VisitFlow, RecommendationTable) {
         }
         EXPECT_EQ(choice.legend(), c.legend);
         EXPECT_EQ(choice.printPanelVisible(), c.mode == 4);
-        EXPECT_FALSE(station->passation.AvecEVP || station->passation.AvecEAR5);
+        EXPECT_TRUE(station->passation.ModulesARelire.empty());
     }
 }
 

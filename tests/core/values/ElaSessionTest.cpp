@@ -6,6 +6,7 @@
 #include "support/StationFixture.h"
 #include "values/ElaModule.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace oribel;
@@ -143,13 +144,25 @@ TEST_F(ElaSessionTest, SuiteAsksToPrintAfterEachModuleOnly) {
     }
 }
 
-TEST_F(ElaSessionTest, WhileRereadingSuiteClearsAvecElaAndGoesHomeWithoutEar5) {
+TEST_F(ElaSessionTest, WhileRereadingSuiteGoesOnToTheSavesTradesThenActivitiesOrHome) {
     Passation& p = station->passation;
     p.EnRelecture = true;
-    p.AvecELA = true;
-    module->finModule();
-    EXPECT_FALSE(p.AvecELA);
-    EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResValeur5", "reload"}));
+    const struct {
+        Strings restants;
+        const char* next;
+    } cases[] = {
+        {{"ELA"}, "reload"},
+        {{"ELA", "EAR5", "EAR"}, "show Oribel_ResEar5"},
+        // A junior save without trades still shows its activities.
+        {{"ELA", "EAR"}, "show Oribel_ResEAR"},
+    };
+    for (const auto& c : cases) {
+        p.ModulesARelire = c.restants;
+        navigator.calls.clear();
+        module->finModule();
+        EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResValeur5", c.next}));
+        EXPECT_EQ(std::count(p.ModulesARelire.begin(), p.ModulesARelire.end(), "ELA"), 0);
+    }
     EXPECT_TRUE(dialogs.asked().empty());
 }
 

@@ -210,22 +210,28 @@ TEST_F(EvpSessionTest, SuiteAsksToPrintUnlessPrintingIsDeferredAndReturnsToTheCh
     }
 }
 
-TEST_F(EvpSessionTest, WhileRereadingSuiteGoesOnToTheActivitiesOrHome) {
+TEST_F(EvpSessionTest, WhileRereadingSuiteGoesOnToTheNextModuleOfTheSaveOrHome) {
     Passation& p = station->passation;
     p.EnRelecture = true;
     p.ScoreEVP = " 4 5 4 4 3 3 3 2";
-    p.AvecEAR = true;
-    module->finModule();
+    const struct {
+        Strings restants;
+        const char* next;
+    } cases[] = {
+        {{"EVP", "EAR", "ELA", "EAR5"}, "show Oribel_ResEAR"},
+        // Without activities the places and trades of the save are still shown.
+        {{"EVP", "ELA", "EAR5"}, "show Oribel_ResEar5"},
+        {{"EVP", "ELA"}, "show Oribel_ResValeur5"},
+        {{"EVP"}, "reload"},
+    };
+    for (const auto& c : cases) {
+        p.ModulesARelire = c.restants;
+        navigator.calls.clear();
+        module->finModule();
+        EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResValeur", c.next}));
+    }
     EXPECT_FALSE(p.ModuleTermine);
     EXPECT_TRUE(dialogs.asked().empty());
-    const Module* ear = station->modules().parCode("EAR");
-    const Strings expected = ear ? Strings{"close Oribel_ResValeur", "show " + std::string(ear->premierEcranResultat())}
-                                 : Strings{"close Oribel_ResValeur", "reload"};
-    EXPECT_EQ(navigator.calls, expected);
-    navigator.calls.clear();
-    p.AvecEAR = false;
-    module->finModule();
-    EXPECT_EQ(navigator.calls, (Strings{"close Oribel_ResValeur", "reload"}));
 }
 
 TEST(EvpModule, HeldWhenItsLineIsNotBlankAndOpensBoxTwoForBothSeries) {

@@ -39,13 +39,16 @@ std::string readFile(const QString& path) {
     return test::readBytes(path.toStdString());
 }
 
-// The help as printed: its head, the lines of export-text and print, its tail.
+// The help as printed: its head, the lines of list, export-text and print, its tail.
 const std::string UsageHead = "Usage : oribel-admin [--station DOSSIER] COMMANDE [ARGUMENTS...]\n"
                               "\n"
                               "Outil de l'opérateur d'une station ORIBEL. Il travaille dans le dossier de la station\n"
                               "(le dossier courant, ou celui donné par --station), qui contient Oribel.Ini.\n"
                               "\n"
                               "Commandes :\n";
+const std::string UsageList =
+    "  list                        écrit le nom de chaque sauvegarde du dossier des résultats, une par ligne,\n"
+    "                              puis WORIBEL.SOS et WORIBELS.SOS s'ils existent\n";
 const std::string UsageExportText =
     "  export-text NOM...          écrit les comptes rendus de chaque sauvegarde NOM du dossier des\n"
     "                              résultats dans le fichier texte NOM (en majuscules).txt de ce dossier,\n"
@@ -190,7 +193,7 @@ private slots:
 
     void helpListsTheCommandsInColumns() {
         const std::string text = usage();
-        QVERIFY2(text.starts_with(UsageHead + UsageExportText), text.c_str());
+        QVERIFY2(text.starts_with(UsageHead + UsageList + UsageExportText), text.c_str());
         QVERIFY2(text.find(UsagePrint) != std::string::npos, text.c_str());
         QVERIFY2(text.ends_with(UsageTail), text.c_str());
     }
@@ -261,6 +264,21 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(files("", {"*.txt", "*.TXT"}).isEmpty());
         QVERIFY(files("Impressions", {"*"}).isEmpty());
+    }
+
+    void listPrintsTheSavesOfTheReReadingWindow() {
+        writeEppSave("Élodie", "F");
+        writeEppSave("WORIBEL.SOS", "F");
+        writeFile(path("Martin.txt"), "WORIBEL;F;00;Seconde;14/05/22;2\r\n"); // an extension: no save
+        const Run run = admin({"list"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, std::string("Durand\nÉlodie\nMartin\nWoribel.sos\n"));
+        QCOMPARE(run.err, std::string());
+
+        const Run extra = admin({"list", "Martin"});
+        QCOMPARE(extra.exitCode, 2);
+        QCOMPARE(extra.err, std::string("oribel-admin : list n'attend aucun argument.\n"));
+        QVERIFY(extra.out.empty());
     }
 
     void exportTextWritesOneFilePerSaveAndTellsTheOthers() {
