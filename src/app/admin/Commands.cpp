@@ -6,6 +6,7 @@ std::span<const AdminCommand* const> adminCommands() {
     static const AdminCommand* const list[] = {
         &exportTextCommand(),
         &printCommand(),
+        &operatorCodeCommand(),
     };
     return list;
 }
