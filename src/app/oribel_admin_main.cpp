@@ -1,5 +1,6 @@
 // oribel-admin: the operator's command-line tool over a station directory. It produces the reports
-// of saved visits as text files or on the station's printer, as the re-reading window does.
+// of saved visits as text files or on the station's printer, as the re-reading window does, and the
+// operator code line of Site.ini.
 #include "admin/AdminTool.h"
 #include "admin/Command.h"
 #include "station/Clock.h"
@@ -11,7 +12,7 @@
 int main(int argc, char* argv[]) {
     try {
         const oribel::SystemClock clock;
-        return oribel::admin::runAdminTool(argc, argv, std::cout, std::cerr, clock);
+        return oribel::admin::runAdminTool(argc, argv, std::cin, std::cout, std::cerr, clock);
     } catch (const std::exception& error) {
         return oribel::admin::fail(std::cerr, std::string("erreur inattendue : ") + error.what());
     }

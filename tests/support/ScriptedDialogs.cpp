@@ -25,4 +25,13 @@ std::optional<std::string> ScriptedDialogs::input(const std::string& prompt, con
     return std::nullopt;
 }
 
+std::optional<std::string> ScriptedDialogs::secret(const std::string& prompt, const std::string& title) {
+    m_asked.push_back({true, prompt, title, MessageIcon::None, MessageButtons::OkCancel, {}, true});
+    if (m_secretAnswers.empty())
+        return std::nullopt;
+    auto answer = m_secretAnswers.front();
+    m_secretAnswers.pop_front();
+    return answer;
+}
+
 } // namespace oribel::test

@@ -14,10 +14,11 @@ namespace admin {
 std::string usage();
 
 // Runs the tool on the program's arguments (argv[0] is the program): reads --station and --help, then
-// runs the command named by the first other word on the words after it. Results go to `out`, messages
-// to `err`; `clock` is the station's and names the files of the PDF printer. Returns the exit code:
+// runs the command named by the first other word on the words after it. A command reads `in`; results
+// go to `out`, messages to `err`; `clock` is the station's and names the files of the PDF printer. Returns the exit code:
 // ExitDone, ExitFailed or ExitUsage.
-int runAdminTool(int argc, char* argv[], std::ostream& out, std::ostream& err, const Clock& clock);
+int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, std::ostream& err,
+                 const Clock& clock);
 
 } // namespace admin
 } // namespace oribel

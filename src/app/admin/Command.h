@@ -33,6 +33,7 @@ int fail(std::ostream& err, std::string_view message);
 
 struct AdminContext {
     std::filesystem::path directory; // the station directory
+    std::istream& in;                // what the operator types
     std::ostream& out;               // what was produced
     std::ostream& err;               // every message
     const Clock& clock;

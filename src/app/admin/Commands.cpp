@@ -7,6 +7,7 @@ std::span<const AdminCommand* const> adminCommands() {
         &listCommand(),
         &exportTextCommand(),
         &printCommand(),
+        &operatorCodeCommand(),
     };
     return list;
 }

@@ -10,6 +10,7 @@ namespace oribel::admin {
 const AdminCommand& listCommand();
 const AdminCommand& exportTextCommand();
 const AdminCommand& printCommand();
+const AdminCommand& operatorCodeCommand();
 
 // Every command, in the order of the help.
 std::span<const AdminCommand* const> adminCommands();

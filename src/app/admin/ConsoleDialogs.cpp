@@ -20,4 +20,8 @@ std::optional<std::string> ConsoleDialogs::input(const std::string&, const std::
     return std::nullopt;
 }
 
+std::optional<std::string> ConsoleDialogs::secret(const std::string&, const std::string&) {
+    return std::nullopt;
+}
+
 } // namespace oribel::admin

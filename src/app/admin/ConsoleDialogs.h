@@ -17,6 +17,8 @@ public:
     // Nothing is typed: the box counts as cancelled.
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    // Likewise.
+    std::optional<std::string> secret(const std::string& prompt, const std::string& title) override;
 
 private:
     std::ostream& m_err;

@@ -4,6 +4,7 @@
 #include "activities/Ear5Report.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/OperatorCode.h"
 #include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
@@ -119,7 +120,7 @@ void Ear5Session::questionnaireCharacter(char32_t typed) {
 }
 
 std::unique_ptr<ItemFileEditor> Ear5Session::ouvrirEditeur() {
-    if (m_station.PosteReseau)
+    if (m_station.PosteReseau || !accesOperateur(m_station))
         return nullptr;
     return std::make_unique<ItemFileEditor>(fichier(), [this] { recharger(); });
 }

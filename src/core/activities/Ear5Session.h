@@ -50,7 +50,8 @@ public:
     // STOP, S, or a click on the bar under the trade's name.
     void abandonner();
     void questionnaireCharacter(char32_t typed);
-    // Ctrl+M or Alt+M: the editor over Metiers.txt; none in workstation mode.
+    // Ctrl+M or Alt+M: the editor over Metiers.txt; none in workstation mode
+    // or when the operator code is refused.
     std::unique_ptr<ItemFileEditor> ouvrirEditeur();
 
     // Result screen Oribel_ResEar5, built from ReponsesEAR5 and Metiers.txt on disk.

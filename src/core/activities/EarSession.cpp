@@ -4,6 +4,7 @@
 #include "activities/EarReport.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/OperatorCode.h"
 #include "station/Rereading.h"
 #include "station/Station.h"
 #include "station/VisitFiles.h"
@@ -127,7 +128,7 @@ void EarSession::questionnaireCharacter(char32_t typed) {
 }
 
 std::unique_ptr<ItemFileEditor> EarSession::ouvrirEditeur() {
-    if (m_station.PosteReseau)
+    if (m_station.PosteReseau || !accesOperateur(m_station))
         return nullptr;
     return std::make_unique<ItemFileEditor>(fichier(), [this] { recharger(); });
 }

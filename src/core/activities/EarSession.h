@@ -51,7 +51,8 @@ public:
     void retour();
     void abandonner();
     void questionnaireCharacter(char32_t typed);
-    // Ctrl+M or Alt+M: the editor over the activity file in use; none in workstation mode.
+    // Ctrl+M or Alt+M: the editor over the activity file in use; none in workstation mode
+    // or when the operator code is refused.
     std::unique_ptr<ItemFileEditor> ouvrirEditeur();
 
     // Result screen Oribel_ResEAR, built from ReponsesEAR and the activity file on disk.

@@ -23,6 +23,9 @@ public:
     virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                              const std::string& defaultText) = 0;
 
+    // The same with the typed characters hidden and no default text.
+    virtual std::optional<std::string> secret(const std::string& prompt, const std::string& title) = 0;
+
     void information(const std::string& text, const std::string& title) {
         message(text, title, MessageIcon::Information, MessageButtons::Ok);
     }

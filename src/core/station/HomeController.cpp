@@ -1,6 +1,7 @@
 #include "station/HomeController.h"
 
 #include "station/Dialogs.h"
+#include "station/OperatorCode.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 #include "storage/FileNames.h"
@@ -49,26 +50,29 @@ void HomeController::keyDown(HomeKey key, bool modifier) {
     const bool full = !m_station.PassationReduite;
     switch (key) {
     case HomeKey::F10:
-        if (modifier)
+        if (modifier) {
+            if (!accesOperateur(m_station))
+                break;
             toggleReduced();
+        }
         m_station.EcrireConfiguration();
         break;
     case HomeKey::S:
-        if (modifier && full)
+        if (modifier && full && accesOperateur(m_station))
             statistics();
         break;
     case HomeKey::F:
-        if (modifier && full)
+        if (modifier && full && accesOperateur(m_station))
             toggleStop();
         break;
     case HomeKey::I:
-        if (modifier && full) {
+        if (modifier && full && accesOperateur(m_station)) {
             m_station.passation.FichierSauvegarde.clear();
             m_navigator.openRereading();
         }
         break;
     case HomeKey::C:
-        if (full)
+        if (full && accesOperateur(m_station))
             chooseDocumentation();
         break;
     case HomeKey::F1:

@@ -35,6 +35,8 @@ SiteIdentity parseSiteIdentity(std::string_view text) {
             site.Imprimante = value;
         else if (equalsNoCase(key, "AdresseEnvoi"))
             site.AdresseEnvoi = value;
+        else if (equalsNoCase(key, "CodeOperateur"))
+            site.CodeOperateur = value;
     }
     return site;
 }

@@ -16,6 +16,7 @@ struct SiteIdentity {
     bool ResponsableGenerique = false;
     std::string Imprimante;
     std::string AdresseEnvoi;
+    std::string CodeOperateur; // empty: the operator keys ask for no code
 };
 
 SiteIdentity parseSiteIdentity(std::string_view utf8Text);

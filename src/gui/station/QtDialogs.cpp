@@ -1,6 +1,7 @@
 #include "station/QtDialogs.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,10 +69,13 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     return no ? DialogAnswer::No : DialogAnswer::Ok;
 }
 
-std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
-                                            const std::string& defaultText) {
-    QInputDialog dialog(m_parent);
+namespace {
+
+std::optional<std::string> askText(QWidget* parent, const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText, QLineEdit::EchoMode echo) {
+    QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(echo);
     dialog.setWindowTitle(fromStation(title));
     dialog.setLabelText(fromStation(prompt));
     dialog.setTextValue(fromStation(defaultText));
@@ -80,6 +84,17 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
+}
+
+} // namespace
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+    return askText(m_parent, prompt, title, defaultText, QLineEdit::Normal);
+}
+
+std::optional<std::string> QtDialogs::secret(const std::string& prompt, const std::string& title) {
+    return askText(m_parent, prompt, title, {}, QLineEdit::Password);
 }
 
 } // namespace oribel

@@ -16,6 +16,7 @@ public:
                          MessageButtons buttons) override;
     std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                      const std::string& defaultText) override;
+    std::optional<std::string> secret(const std::string& prompt, const std::string& title) override;
 
 private:
     QWidget* m_parent;

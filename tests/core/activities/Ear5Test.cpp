@@ -69,6 +69,21 @@ TEST_F(Ear5Test, TheWalkShowsEachTradeAndStoresTheAnswersWithoutALastPassationFi
     EXPECT_FALSE(std::filesystem::exists(file("WORIBELS.SOS")));
 }
 
+TEST_F(Ear5Test, TheEditorOfTheTradesFileAsksForTheOperatorCode) {
+    station->site.CodeOperateur =
+        "pbkdf2-sha256$3$73656c2d66697865$1b93ba7830180a3bd3a8f4a539d04344d6e06dd3301fdcdbc89c253a3399c2bb";
+    module->commencer();
+    dialogs.answerSecret("4321");
+    EXPECT_FALSE(module->ouvrirEditeur());
+    dialogs.answerSecret("1234");
+    const auto editor = module->ouvrirEditeur();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->path().filename(), "METIERS.TXT");
+    ASSERT_EQ(dialogs.asked().size(), 3u);
+    EXPECT_EQ(dialogs.asked()[1].text, "Code incorrect.");
+    EXPECT_TRUE(dialogs.asked()[2].isSecret);
+}
+
 TEST_F(Ear5Test, AMissingTradesFileSendsBackToTheChoice) {
     std::filesystem::remove(file("METIERS.TXT"));
     module->commencer();

@@ -264,4 +264,28 @@ TEST_F(EarSessionTest, TheEditorOpensOnTheFileOfTheSourceExceptOnAWorkstation) {
     EXPECT_FALSE(module->ouvrirEditeur());
 }
 
+TEST_F(EarSessionTest, TheEditorOpensOnlyWithTheOperatorCode) {
+    writeActivityFile(file("KIOSQUE.TXT"), quatreActivites());
+    station->site.CodeOperateur = "1234";
+    module->commencer();
+    const struct {
+        std::optional<std::string> typed;
+        bool opens;
+        std::size_t dialogs;
+    } cases[] = {{"1234", true, 1}, {"4321", false, 2}, {std::nullopt, false, 1}};
+    for (const auto& c : cases) {
+        dialogs.clear();
+        dialogs.answerSecret(c.typed);
+        const auto editor = module->ouvrirEditeur();
+        EXPECT_EQ(editor != nullptr, c.opens) << c.typed.value_or("(annulé)");
+        ASSERT_EQ(dialogs.asked().size(), c.dialogs);
+        EXPECT_TRUE(dialogs.asked()[0].isSecret);
+    }
+    // On a workstation there is no editor, and so no code to ask.
+    dialogs.clear();
+    station->PosteReseau = true;
+    EXPECT_FALSE(module->ouvrirEditeur());
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
 } // namespace

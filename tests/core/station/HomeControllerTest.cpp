@@ -2,6 +2,8 @@
 #include "support/RecordingNavigator.h"
 #include "support/StationFixture.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace oribel;
@@ -191,6 +193,128 @@ TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
     home->keyDown(HomeKey::F10, true);
     EXPECT_FALSE(station->PassationReduite);
     EXPECT_EQ(iniLine(7), " 4 ");
+}
+
+namespace {
+
+// PBKDF2-HMAC-SHA256 of "1234", 3 iterations.
+const std::string CodeHache =
+    "pbkdf2-sha256$3$73656c2d66697865$1b93ba7830180a3bd3a8f4a539d04344d6e06dd3301fdcdbc89c253a3399c2bb";
+
+} // namespace
+
+TEST_F(Home, OperatorKeysAskForTheCodeOfSiteIni) {
+    struct Key {
+        const char* name;
+        HomeKey key;
+        bool modifier;
+        bool writesIni;
+    };
+    const Key keys[] = {
+        {"Ctrl+F10", HomeKey::F10, true, true}, {"Ctrl+S", HomeKey::S, true, false},
+        {"Ctrl+F", HomeKey::F, true, true},     {"Ctrl+I", HomeKey::I, true, false},
+        {"C", HomeKey::C, false, true},         {"Ctrl+C", HomeKey::C, true, true},
+    };
+    // What each key does; after a refused code none of them has happened.
+    const auto effects = [&](const Key& k) {
+        const bool documentation = std::any_of(dialogs.asked().begin(), dialogs.asked().end(), [](const auto& a) {
+            return a.title == "Choix pour le troisième module EAR";
+        });
+        switch (k.key) {
+        case HomeKey::F10:
+            return station->PassationReduite;
+        case HomeKey::S:
+            return navigator.calls == std::vector<std::string>{"statistics"};
+        case HomeKey::F:
+            return !home->stopVisible();
+        case HomeKey::I:
+            return navigator.calls == std::vector<std::string>{"rereading"} &&
+                   station->passation.FichierSauvegarde.empty();
+        default:
+            return documentation;
+        }
+    };
+    const struct {
+        std::string code;
+        std::optional<std::string> typed;
+        bool acts;
+        bool asked;
+        bool toldWrong;
+    } answers[] = {
+        {CodeHache, "1234", true, true, false},
+        {"1234", "1234", true, true, false}, // a plain code
+        {CodeHache, "4321", false, true, true},
+        {CodeHache, std::nullopt, false, true, false},
+        {"", std::nullopt, true, false, false},
+    };
+    for (const Key& k : keys) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(k.name) + " code " + a.code + " typed " + a.typed.value_or("(annulé)"));
+            writeBytes(file("Site.ini"), "NomSite=CIO\nCodeOperateur=" + a.code + "\n");
+            writeBytes(file("Resultat.par"), "");
+            start();
+            navigator.calls.clear();
+            station->passation.FichierSauvegarde = "DUPONT";
+            std::filesystem::remove(file("Oribel.Ini"));
+            if (a.asked)
+                dialogs.answerSecret(a.typed);
+
+            home->keyDown(k.key, k.modifier);
+
+            const auto& asked = dialogs.asked();
+            const auto secrets = std::count_if(asked.begin(), asked.end(), [](const auto& d) { return d.isSecret; });
+            EXPECT_EQ(secrets, a.asked ? 1 : 0);
+            if (a.asked) {
+                ASSERT_FALSE(asked.empty());
+                EXPECT_TRUE(asked[0].isSecret) << "asked before the key acts";
+            }
+            if (a.acts) {
+                EXPECT_TRUE(effects(k));
+                EXPECT_EQ(std::filesystem::exists(file("Oribel.Ini")), k.writesIni);
+            } else {
+                for (const Key& other : keys)
+                    EXPECT_FALSE(effects(other)) << other.name;
+                EXPECT_TRUE(navigator.calls.empty());
+                EXPECT_EQ(station->passation.FichierSauvegarde, "DUPONT");
+                EXPECT_FALSE(std::filesystem::exists(file("Oribel.Ini")));
+                ASSERT_EQ(asked.size(), a.toldWrong ? 2u : 1u);
+                if (a.toldWrong) {
+                    EXPECT_EQ(asked[1].text, "Code incorrect.");
+                }
+            }
+            dialogs.clear();
+        }
+    }
+}
+
+TEST_F(Home, KeysWithoutAnOperatorActionAskNoCode) {
+    writeBytes(file("Site.ini"), "CodeOperateur=" + CodeHache + "\n");
+    start();
+    // F10 alone only rewrites Oribel.Ini; F1 is the reminder of the keys.
+    std::filesystem::remove(file("Oribel.Ini"));
+    home->keyDown(HomeKey::F10, false);
+    EXPECT_TRUE(std::filesystem::exists(file("Oribel.Ini")));
+    home->keyDown(HomeKey::F1, false);
+    home->keyDown(HomeKey::S, false);
+    home->keyDown(HomeKey::F, false);
+    home->keyDown(HomeKey::I, false);
+    home->keyDown(HomeKey::Other, true);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "  N'oubliez pas les touches utiles");
+    EXPECT_TRUE(navigator.calls.empty());
+
+    // In reduced passation only the way back to the full one remains, behind the code.
+    dialogs.clear();
+    start({.mode = 3});
+    writeBytes(file("Resultat.par"), "");
+    for (HomeKey key : {HomeKey::S, HomeKey::F, HomeKey::I, HomeKey::C, HomeKey::F1})
+        home->keyDown(key, true);
+    EXPECT_TRUE(dialogs.asked().empty());
+    dialogs.answerSecret("1234");
+    home->keyDown(HomeKey::F10, true);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].isSecret);
+    EXPECT_FALSE(station->PassationReduite);
 }
 
 TEST_F(Home, DepartKeysAndClicksStartTheVisit) {

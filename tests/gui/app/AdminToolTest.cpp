@@ -7,12 +7,15 @@
 #include "admin/ConsoleDialogs.h"
 #include "admin/SilentProgress.h"
 #include "station/Clock.h"
+#include "station/OperatorCode.h"
 #include "station/Passation.h"
+#include "station/SiteIdentity.h"
 #include "support/EppAnswers.h"
 #include "support/LocalStation.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -39,7 +42,7 @@ std::string readFile(const QString& path) {
     return test::readBytes(path.toStdString());
 }
 
-// The help as printed: its head, the lines of list, export-text and print, its tail.
+// The help as printed: its head, the lines of list, export-text, print and code-operateur, its tail.
 const std::string UsageHead = "Usage : oribel-admin [--station DOSSIER] COMMANDE [ARGUMENTS...]\n"
                               "\n"
                               "Outil de l'opérateur d'une station ORIBEL. Il travaille dans le dossier de la station\n"
@@ -56,6 +59,9 @@ const std::string UsageExportText =
 const std::string UsagePrint =
     "  print [--simplified] NOM... imprime les comptes rendus de chaque sauvegarde NOM sur l'imprimante\n"
     "                              de Site.ini (--simplified : édition simplifiée du module EPP)\n";
+const std::string UsageOperatorCode =
+    "  code-operateur              lit un code sur l'entrée standard et affiche la ligne CodeOperateur=\n"
+    "                              à mettre dans Site.ini (le code haché, jamais en clair)\n";
 const std::string UsageTail = "\n"
                               "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
                               "\n"
@@ -73,6 +79,7 @@ public:
     std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> secret(const std::string&, const std::string&) override { return std::nullopt; }
     std::vector<std::string> messages;
 };
 
@@ -98,8 +105,9 @@ private:
         std::string out;
         std::string err;
     };
-    // The tool on these arguments, after --station and the station directory unless told otherwise.
-    Run admin(const QStringList& arguments, bool inStation = true) {
+    // The tool on these arguments, after --station and the station directory unless told otherwise, with
+    // `input` on its standard input.
+    Run admin(const QStringList& arguments, bool inStation = true, const std::string& input = {}) {
         std::vector<std::string> words{"oribel-admin"};
         if (inStation)
             words.insert(words.end(), {"--station", station()});
@@ -109,9 +117,10 @@ private:
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
+        std::istringstream in(input);
         std::ostringstream out;
         std::ostringstream err;
-        const int exitCode = runAdminTool(static_cast<int>(words.size()), argv.data(), out, err, m_clock);
+        const int exitCode = runAdminTool(static_cast<int>(words.size()), argv.data(), in, out, err, m_clock);
         return {exitCode, out.str(), err.str()};
     }
 
@@ -164,7 +173,7 @@ private:
     }
 
     // The program in the station directory as current directory, without --station and without a display.
-    Run program(const QStringList& arguments) {
+    Run program(const QStringList& arguments, const QByteArray& input = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -174,6 +183,8 @@ private:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(m_dir->path());
         process.start(ORIBEL_ADMIN, arguments);
+        process.write(input);
+        process.closeWriteChannel();
         if (!process.waitForFinished(60000))
             qFatal("oribel-admin did not finish");
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -195,6 +206,7 @@ private slots:
         const std::string text = usage();
         QVERIFY2(text.starts_with(UsageHead + UsageList + UsageExportText), text.c_str());
         QVERIFY2(text.find(UsagePrint) != std::string::npos, text.c_str());
+        QVERIFY2(text.find(UsageOperatorCode) != std::string::npos, text.c_str());
         QVERIFY2(text.ends_with(UsageTail), text.c_str());
     }
 
@@ -417,6 +429,56 @@ private slots:
         QVERIFY(!QFile::exists(path("Impressions")));
     }
 
+    // The line for Site.ini holds a salted hash of the code typed, which the station accepts.
+    void operatorCodeGivesTheLineOfSiteIni_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("line") << "Tilleuls 2026\n" << "Tilleuls 2026";
+        QTest::newRow("CR LF") << "1234\r\n" << "1234";
+        QTest::newRow("no end of line") << "1234" << "1234";
+        QTest::newRow("first line only") << "1234\n5678\n" << "1234";
+        QTest::newRow("accents") << "Clé été\n" << "Clé été";
+    }
+    void operatorCodeGivesTheLineOfSiteIni() {
+        QFETCH(QString, input);
+        QFETCH(QString, code);
+        const Run run = admin({"code-operateur"}, true, input.toStdString());
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        const QRegularExpression form(R"(^CodeOperateur=pbkdf2-sha256\$100000\$[0-9a-f]{32}\$[0-9a-f]{64}\n$)");
+        QVERIFY2(form.match(QString::fromStdString(run.out)).hasMatch(), run.out.c_str());
+        const std::string stored = parseSiteIdentity("NomSite=CIO\n" + run.out).CodeOperateur;
+        QVERIFY(codeOperateurCorrect(stored, code.toStdString()));
+        QVERIFY(!codeOperateurCorrect(stored, code.toStdString() + "x"));
+        QVERIFY(!codeOperateurCorrect(stored, stored));
+        // Another salt each time.
+        QVERIFY(admin({"code-operateur"}, true, input.toStdString()).out != run.out);
+        // Nothing is written in the station directory.
+        QCOMPARE(readFile(path("Site.ini")).find("CodeOperateur"), std::string::npos);
+    }
+
+    void operatorCodeRefusesAnEmptyCode_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("err");
+        const QString empty = "oribel-admin : code-operateur : le code est vide.\n";
+        QTest::newRow("nothing") << QStringList{"code-operateur"} << "" << empty;
+        QTest::newRow("empty line") << QStringList{"code-operateur"} << "\n1234\n" << empty;
+        QTest::newRow("CR LF") << QStringList{"code-operateur"} << "\r\n" << empty;
+        QTest::newRow("code as an argument")
+            << QStringList{"code-operateur", "1234"} << "1234\n"
+            << "oribel-admin : code-operateur ne prend pas d'argument : le code se tape sur l'entrée standard.\n";
+    }
+    void operatorCodeRefusesAnEmptyCode() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QString, err);
+        const Run run = admin(arguments, true, input.toStdString());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.err, err.toStdString());
+    }
+
     void consoleDialogsTellAndAnswerNo_data() {
         QTest::addColumn<MessageButtons>("buttons");
         QTest::addColumn<DialogAnswer>("answer");
@@ -434,6 +496,7 @@ private slots:
                  answer);
         QCOMPARE(err.str(), "oribel-admin : Première ligne\nseconde\rligne\n\n");
         QVERIFY(!dialogs.input("Nom ?", "ORIBEL", "Martin"));
+        QVERIFY(!dialogs.secret("Code ?", "ORIBEL"));
         QCOMPARE(err.str(), "oribel-admin : Première ligne\nseconde\rligne\n\n");
     }
 
@@ -443,7 +506,8 @@ private slots:
         RecordingDialogs dialogs;
         SilentProgress progress;
         int argc = 0;
-        AdminContext context{station(), out, err, m_clock, dialogs, progress, modulesStation(), argc, nullptr};
+        std::istringstream in;
+        AdminContext context{station(), in, out, err, m_clock, dialogs, progress, modulesStation(), argc, nullptr};
         QCOMPARE(exportTextCommand().run(context, {"notes", "Martin"}), 1);
         QCOMPARE(dialogs.messages, std::vector<std::string>{std::string("notes n'est pas une sauvegarde de Oribel sous Windows")});
         QCOMPARE(out.str(), "Martin : " + station() + "/MARTIN.txt\n");
@@ -459,6 +523,14 @@ private slots:
         QCOMPARE(lines(run.out).size(), 1);
         QVERIFY2(!printedPdf(lines(run.out)[0].toStdString(), "Durand").isEmpty(), run.out.c_str());
         QCOMPARE(run.err, "oribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+    }
+
+    void programReadsTheCodeOnItsStandardInput() {
+        const Run run = program({"code-operateur"}, "1234\n");
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.starts_with("CodeOperateur=pbkdf2-sha256$") && run.out.ends_with("\n"), run.out.c_str());
+        QVERIFY(codeOperateurCorrect(run.out.substr(14, run.out.size() - 15), "1234"));
     }
 
     void programWritesTheHelpOnItsOutput() {

@@ -1,0 +1,42 @@
+// code-operateur: the CodeOperateur= line of Site.ini for a code read on the standard input.
+#include "Commands.h"
+#include "station/OperatorCode.h"
+
+#include <istream>
+#include <ostream>
+
+namespace oribel::admin {
+
+namespace {
+
+class OperatorCodeCommand : public AdminCommand {
+public:
+    std::string_view name() const override { return "code-operateur"; }
+    std::string_view synopsis() const override { return "code-operateur"; }
+    std::string_view description() const override {
+        return "lit un code sur l'entrée standard et affiche la ligne CodeOperateur=\n"
+               "à mettre dans Site.ini (le code haché, jamais en clair)";
+    }
+
+    int run(AdminContext& context, const std::vector<std::string>& args) const override {
+        if (!args.empty())
+            return fail(context.err, "code-operateur ne prend pas d'argument : le code se tape sur l'entrée standard.");
+        std::string code;
+        std::getline(context.in, code);
+        if (code.ends_with('\r'))
+            code.pop_back();
+        if (code.empty())
+            return fail(context.err, "code-operateur : le code est vide.");
+        context.out << "CodeOperateur=" << nouveauCodeOperateur(code) << "\n";
+        return ExitDone;
+    }
+};
+
+} // namespace
+
+const AdminCommand& operatorCodeCommand() {
+    static const OperatorCodeCommand command;
+    return command;
+}
+
+} // namespace oribel::admin
