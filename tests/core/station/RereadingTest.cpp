@@ -109,8 +109,9 @@ TEST_F(Rereading, AnEmptyAnswerLineIsScoredAndReportedAsTheAnswerZero) {
 
 TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
     writeEppSave("Martin Léa", Sexe::Fille);
-    writeBytes(file("MARTIN LÉA.txt"), "ancien rapport\r\n");
+    writeBytes(file("martin léa.TXT"), "ancien rapport\r\n"); // the same name in other letters
     const Sortie sortie = exportText("Martin Léa");
+    EXPECT_FALSE(std::filesystem::exists(file("martin léa.TXT")));
     ASSERT_EQ(sortie.status, SortieStatus::Produite);
     EXPECT_EQ(sortie.fichierTexte.filename(), "MARTIN LÉA.txt");
     const std::string report = readBytes(sortie.fichierTexte);
