@@ -8,6 +8,7 @@
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
 #include "storage/SaveNames.h"
+#include "storage/StatisticsRecords.h"
 #include "storage/TextFile.h"
 
 namespace oribel {
@@ -61,8 +62,10 @@ std::string messageEchecDernierePassation() {
 
 std::vector<std::string> lignesEnregistrement(const Passation& p) {
     if (p.SerieJunior)
-        return {premiereLigne("ORIBELS", p, nullptr), p.ScoreEPP5, p.ScoreELA, p.ReponsesEAR5};
-    return {premiereLigne("ORIBEL", p, nullptr), p.ScoreEPP, p.ScoreEVP, p.ReponsesEAR};
+        return lignesEnregistrementStatistique(true, p.Sexe.code(), p.Situation, p.Appreciation, p.ScoreEPP5,
+                                               p.ScoreELA, p.ReponsesEAR5);
+    return lignesEnregistrementStatistique(false, p.Sexe.code(), p.Situation, p.Appreciation, p.ScoreEPP, p.ScoreEVP,
+                                           p.ReponsesEAR);
 }
 
 std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string& datePassation) {
@@ -88,7 +91,8 @@ std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string&
 bool ecrireEnregistrement(const Station& station) {
     const Passation& p = station.passation;
     const auto path =
-        resolveNoCase(station.cheminDossier(station.DossierCommun), p.SerieJunior ? "Resultat.pa5" : "Resultat.par");
+        resolveNoCase(station.cheminDossier(station.DossierCommun),
+                      p.SerieJunior ? FichierStatistiquesJunior : FichierStatistiques);
     return appendLocked(path, encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
 }
 

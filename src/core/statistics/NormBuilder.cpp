@@ -1,0 +1,175 @@
+#include "statistics/NormBuilder.h"
+
+#include "personality/EppBank.h"
+#include "station/Clock.h"
+#include "station/Station.h"
+#include "storage/FileNames.h"
+#include "storage/FileOps.h"
+#include "storage/TextFile.h"
+#include "storage/TextFormat.h"
+
+#include <cmath>
+
+namespace oribel {
+
+namespace {
+
+// "  2.5", " 11.5": a limit between two whole scores, on five characters.
+std::string texteLimite(int score) {
+    std::string texte = std::to_string(score) + ".5";
+    return std::string(texte.size() < 5 ? 5 - texte.size() : 0, ' ') + texte;
+}
+
+std::string ligneCle(std::string_view cle, int eleves, const Population& population, std::string_view description) {
+    return std::string(cle) + ", " + std::to_string(eleves) + " " + (population.fille ? "filles" : "garçons") +
+           std::string(description);
+}
+
+std::string_view description(const Population& population, bool belgique, bool passeValeurs) {
+    if (passeValeurs && population.cle == "FILNON")
+        return ", non scolarisées";
+    return belgique ? population.descriptionBelgique : population.descriptionFrance;
+}
+
+} // namespace
+
+void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregistrement) {
+    const std::size_t index = populationDe(enregistrement);
+    if (index >= NombrePopulations)
+        return;
+    ComptesPopulation& population = comptes.populations[index];
+    std::array<int, MaxValeurs> valeurs;
+    if (!champ(enregistrement.ligne2).empty()) {
+        ++comptes.totalEnregistrements;
+        if (lireValeurs(enregistrement.ligne2, valeurs) == CategoriesEPP) {
+            ++population.elevesEPP;
+            for (int k = 0; k < CategoriesEPP; ++k)
+                if (valeurs[k] >= 0 && valeurs[k] <= ScoreMaxEPP)
+                    ++population.epp[k][valeurs[k]];
+        }
+    }
+    if (!champ(enregistrement.ligne3).empty()) {
+        ++comptes.totalEnregistrements;
+        if (lireValeurs(enregistrement.ligne3, valeurs) == ValeursEVP) {
+            ++population.elevesValeurs;
+            for (int v = 0; v < ValeursEVP; ++v)
+                if (valeurs[v] >= 0 && valeurs[v] <= ChoixMaxEVP)
+                    ++population.valeurs[v][valeurs[v]];
+        }
+    }
+}
+
+ComptesEtalonnage compterEtalonnage(const std::filesystem::path& resultatPar, const ProgressionLecture& progression) {
+    ComptesEtalonnage comptes;
+    comptes.lecture =
+        lireEnregistrements(
+            resultatPar, [&comptes](const EnregistrementStatistique& e) { compter(comptes, e); }, progression)
+            .status;
+    return comptes;
+}
+
+void calculerLimites(const ComptesPopulation& comptes, LimitesTexte& limites) {
+    const double n = comptes.elevesEPP;
+    const double coupes[4] = {1 + std::floor(0.1 * n), 1 + std::floor(0.3 * n), 1 + std::floor(0.7 * n),
+                              1 + std::floor(0.9 * n)};
+    for (int k = 0; k < CategoriesEPP; ++k) {
+        long cumul = comptes.epp[k][0];
+        for (int s = 1; s <= ScoreMaxEPP; ++s) {
+            cumul += comptes.epp[k][s];
+            for (int l = 0; l < 4; ++l)
+                if (cumul <= coupes[l]) {
+                    limites[k][l] = texteLimite(s);
+                    break;
+                }
+        }
+    }
+}
+
+std::vector<int> pointsValeurs(const ComptesPopulation& comptes) {
+    std::vector<int> points;
+    if (comptes.elevesValeurs == 0)
+        return points;
+    for (int v = 0; v < ValeursEVP; ++v) {
+        // A value never chosen counts one point, as one chosen once.
+        long long total = comptes.valeurs[v][0];
+        for (int c = 1; c <= ChoixMaxEVP; ++c)
+            total += static_cast<long long>(c) * comptes.valeurs[v][c];
+        points.push_back(static_cast<int>(100 * total / comptes.elevesValeurs));
+    }
+    return points;
+}
+
+std::vector<std::string> lignesEtalon(const ComptesEtalonnage& comptes, bool belgique, const std::string& date) {
+    std::vector<std::string> lignes{"                      ETALONNAGE du logiciel ORIBEL",
+                                    "                                (" + date + ")", ""};
+    LimitesTexte limites;
+    for (std::size_t i = 0; i < NombrePopulations; ++i) {
+        const Population& population = Populations[i];
+        const ComptesPopulation& compte = comptes.populations[i];
+        calculerLimites(compte, limites);
+        lignes.push_back(ligneCle(population.cle, compte.elevesEPP, population, description(population, belgique, false)) +
+                         " (local)");
+        lignes.emplace_back(" Répartition en 5 groupes         1 (10%)  2 (20%)  3 (40%)  4 (20%)  5 (10%)");
+        for (int k = 0; k < CategoriesEPP; ++k) {
+            std::string ligne = std::string(EppBank::categoryInfo(k + 1).chartLabel) + ",    ";
+            for (int l = 0; l < 4; ++l)
+                ligne += (l ? "," : "") + std::string("    ") + limites[k][l];
+            lignes.push_back(std::move(ligne));
+        }
+        lignes.emplace_back("");
+        if (population.cle == "FILSPT")
+            lignes.insert(lignes.end(), 6, "");
+    }
+    for (const char* ligne :
+         {"", "                               Module Valeur", "", "Les valeurs sont classées dans l'ordre suivant:", "",
+          "ARGENT, SECURITE, INDEPENDANCE, ALTRUISME, AUTORITE", "CREATION, PRESTIGE, SATISFACTION INTELLECTUELLE",
+          "et le chiffre correspond à la moyenne des points obtenus pour chaque valeur",
+          "multilpliée par 100. Le chiffre le plus élevé donne ainsi la valeur la plus",
+          "fréquemment choisie par le groupe désigné sur la ligne supérieure.", ""})
+        lignes.emplace_back(ligne);
+    for (std::size_t i = 0; i < NombrePopulations; ++i) {
+        const Population& population = Populations[i];
+        const ComptesPopulation& compte = comptes.populations[i];
+        lignes.push_back(ligneCle(std::string(population.cle) + "VALEUR", compte.elevesValeurs, population,
+                                  description(population, belgique, true)));
+        const std::vector<int> points = pointsValeurs(compte);
+        if (!points.empty()) {
+            std::string ligne;
+            for (std::size_t v = 0; v < points.size(); ++v)
+                ligne += " " + std::to_string(points[v]) + " " + (v + 1 < points.size() ? "," : "");
+            lignes.push_back(std::move(ligne));
+        }
+        lignes.emplace_back("");
+    }
+    return lignes;
+}
+
+Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression) {
+    Etalonnage etalonnage;
+    etalonnage.comptes = compterEtalonnage(
+        resolveNoCase(station.cheminDossier(station.DossierCommun), FichierStatistiques), progression);
+    etalonnage.fichier = resolveNoCase(station.directory(), "Etalon.par");
+    // Norms of nobody never replace a file built before.
+    if (etalonnage.comptes.lecture != LectureStatus::Lue)
+        return etalonnage;
+    const std::vector<std::string> lignes =
+        lignesEtalon(etalonnage.comptes, station.EditionBelgique, formatDate(station.clock().today(), true));
+    etalonnage.ecrit = replaceAtomically(etalonnage.fichier, encodeLinesCrLf(lignes));
+    return etalonnage;
+}
+
+std::string messageFinEtalonnage(std::uint64_t totalEnregistrements) {
+    std::string texte;
+    if (totalEnregistrements < 100)
+        texte = "   Effectif très faible     " + std::string(CrLf) + "   Les étalonnages créés n'ont pas grand sens.    ";
+    return texte + CrLf + CrLf + "   Fin de travail, cliquez sur OK     ";
+}
+
+std::string messageEnvoiResultats(std::uint64_t totalEnregistrements, const std::string& adresseEnvoi) {
+    if (totalEnregistrements <= 100)
+        return {};
+    return std::string(CrLf) + "Pour amméliorer l'étalonnage national, merci d'envoyer votre fichier RESULTAT.PAR à" +
+           CrLf + CrLf + adresseEnvoi;
+}
+
+} // namespace oribel

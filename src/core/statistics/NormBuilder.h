@@ -1,0 +1,69 @@
+// Norm building: the EPP limits and the value points of the six reference populations, counted in one
+// reading of Resultat.par and written as Etalon.par in the norms format.
+#pragma once
+
+#include "statistics/Populations.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace oribel {
+
+class Station;
+
+inline constexpr int CategoriesEPP = 12;
+inline constexpr int ScoreMaxEPP = 28;
+inline constexpr int ValeursEVP = 8;
+inline constexpr int ChoixMaxEVP = 7;
+
+struct ComptesPopulation {
+    int elevesEPP = 0;     // lines of exactly 12 values
+    int elevesValeurs = 0; // lines of exactly 8 values
+    std::array<std::array<int, ScoreMaxEPP + 1>, CategoriesEPP> epp{};
+    std::array<std::array<int, ChoixMaxEVP + 1>, ValeursEVP> valeurs{};
+};
+
+struct ComptesEtalonnage {
+    std::array<ComptesPopulation, NombrePopulations> populations{};
+    // Over the twelve passes: the records of the population whose line for the pass was not empty.
+    std::uint64_t totalEnregistrements = 0;
+    LectureStatus lecture = LectureStatus::Absente;
+};
+
+// Adds one record to the counts.
+void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregistrement);
+ComptesEtalonnage compterEtalonnage(const std::filesystem::path& resultatPar, const ProgressionLecture& progression = {});
+
+// The four limits of each category, as written: five characters ("  2.5", " 11.5"), or empty when no
+// score ever reached that limit in the run so far.
+using LimitesTexte = std::array<std::array<std::string, 4>, CategoriesEPP>;
+
+// The limits of one population. A limit that no score reaches keeps its text in `limites`, the value of
+// the population computed before it in the run (empty before the first).
+void calculerLimites(const ComptesPopulation& comptes, LimitesTexte& limites);
+
+// 100 times the mean points of each value; none when the population counted nobody.
+std::vector<int> pointsValeurs(const ComptesPopulation& comptes);
+
+// The lines of Etalon.par (UTF-8), `date` being today's date in the short format.
+std::vector<std::string> lignesEtalon(const ComptesEtalonnage& comptes, bool belgique, const std::string& date);
+
+struct Etalonnage {
+    ComptesEtalonnage comptes;
+    std::filesystem::path fichier; // Etalon.par in the station directory
+    bool ecrit = false;
+};
+
+// Reads DossierCommun + Resultat.par and writes Etalon.par in the station directory, replacing it whole;
+// a file that cannot be read leaves Etalon.par as it was.
+Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression = {});
+
+// The message closing the building, and the invitation of "Fin" (empty when there are 100 records or
+// fewer).
+std::string messageFinEtalonnage(std::uint64_t totalEnregistrements);
+std::string messageEnvoiResultats(std::uint64_t totalEnregistrements, const std::string& adresseEnvoi);
+
+} // namespace oribel

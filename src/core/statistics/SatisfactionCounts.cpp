@@ -1,0 +1,183 @@
+#include "statistics/SatisfactionCounts.h"
+
+#include "storage/TextCodec.h"
+#include "storage/TextFormat.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace oribel {
+
+namespace {
+
+constexpr const char* EffectifNul = "     Effectif nul          ";
+
+// One decimal and a decimal point, whatever the locale.
+std::string uneDecimale(double valeur) {
+    char texte[32];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, 1).ptr;
+    return std::string(texte, fin);
+}
+
+// Blanks after (or before) a text up to `largeur` characters.
+std::string aGauche(std::string_view texte, std::size_t largeur) {
+    const std::size_t longueur = utf8Length(texte);
+    return std::string(texte) + std::string(longueur < largeur ? largeur - longueur : 1, ' ');
+}
+
+std::string aDroite(const std::string& texte, std::size_t largeur) {
+    const std::size_t longueur = utf8Length(texte);
+    return std::string(longueur < largeur ? largeur - longueur : 1, ' ') + texte;
+}
+
+} // namespace
+
+Filtre ChoixPopulation::filtre() const {
+    switch (niveau) {
+    case '3':
+        return {sexe, "3"};
+    case 'S':
+        return {sexe, "S"};
+    case 'T':
+        return {sexe, "T"};
+    case 'N':
+        return {sexe, "N"};
+    default:
+        return {sexe, ""};
+    }
+}
+
+std::string ChoixPopulation::partieSexe() const {
+    return sexe == 'F' ? " Filles " : sexe == 'G' ? " Garçons " : " Filles et garçons ";
+}
+
+std::string ChoixPopulation::partieNiveau() const {
+    switch (niveau) {
+    case '3':
+        return " des élèves de 3ème";
+    case 'S':
+        return " des élèves de seconde";
+    case 'T':
+        return " des élèves de 1ère et terminale";
+    case 'N':
+        return " des non scolarisés";
+    default:
+        return " de toute la population";
+    }
+}
+
+int ComptesSatisfaction::total() const {
+    int somme = 0;
+    for (int n : parCode)
+        somme += n;
+    return somme;
+}
+
+ComptesSatisfaction compterSatisfaction(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
+                                        const ProgressionLecture& progression) {
+    ComptesSatisfaction comptes;
+    const Filtre filtre = choix.filtre();
+    comptes.lecture = lireEnregistrements(
+                          resultatPar,
+                          [&](const EnregistrementStatistique& e) {
+                              const char code = champ(e.entete).empty() ? '\0' : champ(e.entete).back();
+                              if (code >= '1' && code <= '5' && filtre.accepte(e))
+                                  ++comptes.parCode[static_cast<std::size_t>(code - '1')];
+                          },
+                          progression)
+                          .status;
+    return comptes;
+}
+
+Message messageSatisfaction(const ComptesSatisfaction& comptes, const ChoixPopulation& choix) {
+    static constexpr const char* Libelles[5] = {"    Très satisfait : ", "    Satisfait        : ",
+                                                "    Sans plus       : ", "    Peu satisfait  : ",
+                                                "    Non satisfait  : "};
+    Message message{"Taux de satisfaction :" + choix.partieSexe() + choix.partieNiveau(), {}};
+    const int total = comptes.total();
+    if (total == 0) {
+        message.texte = std::string(CrLf) + EffectifNul;
+        return message;
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        message.texte += std::string(CrLf) + Libelles[i] + " " + std::to_string(comptes.parCode[i]) + " soit " + " " +
+                         uneDecimale(100.0 * comptes.parCode[i] / total) + " %";
+    message.texte += std::string(CrLf) + CrLf + "   Total              : " + " " + std::to_string(total);
+    return message;
+}
+
+ComptesActivites compterActivites(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
+                                  const ProgressionLecture& progression) {
+    ComptesActivites comptes;
+    const Filtre filtre = choix.filtre();
+    std::array<int, MaxValeurs> valeurs;
+    comptes.lecture = lireEnregistrements(
+                          resultatPar,
+                          [&](const EnregistrementStatistique& e) {
+                              if (!filtre.accepte(e))
+                                  return;
+                              const std::size_t n =
+                                  std::min<std::size_t>(lireValeurs(e.ligne4, valeurs), ActivitesClassees);
+                              for (std::size_t a = 0; a < n; ++a)
+                                  if (valeurs[a] == 4)
+                                      ++comptes.tresInteressantes[a];
+                          },
+                          progression)
+                          .status;
+    return comptes;
+}
+
+Message messageClassement(const ComptesActivites& comptes, const ChoixPopulation& choix,
+                          const std::vector<std::string>& textes) {
+    Message message{choix.partieSexe() + choix.partieNiveau(), {}};
+    // From the highest count reached, however high.
+    const int plusHaut = *std::max_element(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end());
+    int listees = 0;
+    for (int compte = plusHaut; compte >= 1 && listees <= 4; --compte)
+        for (std::size_t a = 0; a < comptes.tresInteressantes.size(); ++a)
+            if (comptes.tresInteressantes[a] == compte) {
+                message.texte += std::string(CrLf) + " " + std::to_string(compte) + " " + (a < textes.size() ? textes[a] : "");
+                ++listees;
+            }
+    return message;
+}
+
+Graphique graphiqueSatisfaction(const ComptesSatisfaction& comptes, double f, double largeur) {
+    static constexpr const char* Libelles[5] = {"Très satisfait", "Satisfait", "Sans plus", "Peu satisfait",
+                                                "Non satisfait"};
+    // From green (very satisfied) to red (not satisfied).
+    static constexpr RgbColour Couleurs[5] = {{0, 160, 0}, {120, 190, 0}, {230, 190, 0}, {240, 120, 0}, {210, 0, 0}};
+    Graphique graphique;
+    graphique.hauteurLigne = 330 * f;
+    const int total = comptes.total();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const double part = total ? static_cast<double>(comptes.parCode[i]) / total : 0;
+        graphique.lignes.push_back(aGauche(Libelles[i], 15) + aDroite(std::to_string(comptes.parCode[i]), 8) +
+                                   aDroite(uneDecimale(100 * part) + " %", 10));
+        const double y = (i + 0.5) * graphique.hauteurLigne;
+        graphique.barres.push_back({60 * f, 60 * f + part * largeur, y, Couleurs[i]});
+    }
+    graphique.lignes.emplace_back("");
+    graphique.lignes.push_back(aGauche("Total", 15) + aDroite(std::to_string(total), 8));
+    return graphique;
+}
+
+Graphique graphiqueClassement(const ComptesActivites& comptes, const std::vector<std::string>& textes, double f,
+                              double largeur) {
+    Graphique graphique;
+    graphique.hauteurLigne = 330 * f;
+    const int plusHaut = *std::max_element(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end());
+    int listees = 0;
+    for (int compte = plusHaut; compte >= 1 && listees <= 4; --compte)
+        for (std::size_t a = 0; a < comptes.tresInteressantes.size(); ++a)
+            if (comptes.tresInteressantes[a] == compte) {
+                graphique.lignes.push_back(aDroite(std::to_string(compte), 6) + "  " +
+                                           (a < textes.size() ? textes[a] : "Activité " + std::to_string(a + 1)));
+                const double y = (listees + 0.5) * graphique.hauteurLigne;
+                graphique.barres.push_back({60 * f, 60 * f + largeur * compte / plusHaut, y, {0, 0, 200}});
+                ++listees;
+            }
+    return graphique;
+}
+
+} // namespace oribel

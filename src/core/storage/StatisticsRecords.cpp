@@ -1,0 +1,135 @@
+#include "storage/StatisticsRecords.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace oribel {
+
+namespace {
+
+constexpr std::size_t TailleMorceau = std::size_t{1} << 20;
+
+// A file descriptor closed on every way out.
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : m_fd(fd) {}
+    ~Descripteur() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::string_view sansRetourChariot(const char* debut, const char* fin) {
+    if (fin > debut && fin[-1] == '\r')
+        --fin;
+    return {debut, static_cast<std::size_t>(fin - debut)};
+}
+
+} // namespace
+
+std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe,
+                                                         std::string_view situation, std::string_view appreciation,
+                                                         std::string_view ligne2, std::string_view ligne3,
+                                                         std::string_view ligne4) {
+    std::string entete = junior ? "ORIBELS;" : "ORIBEL;";
+    entete.append(sexe).append(";00;").append(situation).append(";").append(appreciation);
+    return {std::move(entete), std::string(ligne2), std::string(ligne3), std::string(ligne4)};
+}
+
+char EnregistrementStatistique::initialeSituation() const {
+    const std::size_t separateur = entete.size() > 9 ? entete.find(';', 9) : std::string_view::npos;
+    return separateur == std::string_view::npos || separateur + 1 >= entete.size() ? '\0' : entete[separateur + 1];
+}
+
+LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
+                                           const ProgressionLecture& progression) {
+    LectureEnregistrements lecture;
+    // Not blocking on a pipe named like the file: only a regular file is read.
+    const Descripteur fd(::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        lecture.status = errno == ENOENT ? LectureStatus::Absente : LectureStatus::Illisible;
+        return lecture;
+    }
+    struct stat etat {};
+    if (::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        lecture.status = LectureStatus::Illisible;
+        return lecture;
+    }
+    const std::uint64_t taille = static_cast<std::uint64_t>(etat.st_size);
+
+    std::vector<char> tampon(TailleMorceau);
+    std::size_t rempli = 0;
+    std::uint64_t lus = 0;
+    bool fin = false;
+    EnregistrementStatistique enregistrement;
+    std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
+                                   &enregistrement.ligne4};
+    for (;;) {
+        if (!fin) {
+            const ssize_t n = ::read(fd.get(), tampon.data() + rempli, tampon.size() - rempli);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN)
+                    continue;
+                lecture.status = LectureStatus::Illisible;
+                return lecture;
+            }
+            fin = n == 0;
+            rempli += static_cast<std::size_t>(n);
+            lus += static_cast<std::uint64_t>(n);
+            if (progression && n > 0)
+                progression(lus, std::max(lus, taille));
+        }
+        const char* const debut = tampon.data();
+        const char* const limite = debut + rempli;
+        const char* position = debut;
+        for (;;) {
+            const char* p = position;
+            int completes = 0;
+            for (; completes < 4; ++completes) {
+                const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limite - p)));
+                if (!nl)
+                    break;
+                *lignes[completes] = sansRetourChariot(p, nl);
+                p = nl + 1;
+            }
+            if (completes == 4) {
+                visite(enregistrement);
+                ++lecture.enregistrements;
+                position = p;
+                continue;
+            }
+            // The end of the file: what is left is the last record, cut short.
+            if (fin && (completes > 0 || p < limite)) {
+                if (p < limite)
+                    *lignes[completes++] = sansRetourChariot(p, limite);
+                for (; completes < 4; ++completes)
+                    *lignes[completes] = {};
+                visite(enregistrement);
+                ++lecture.enregistrements;
+                position = limite;
+            }
+            break;
+        }
+        if (fin)
+            break;
+        // The record under way moves to the front; one longer than the buffer makes it grow.
+        rempli = static_cast<std::size_t>(limite - position);
+        std::memmove(tampon.data(), position, rempli);
+        if (rempli == tampon.size())
+            tampon.resize(tampon.size() * 2);
+    }
+    lecture.status = LectureStatus::Lue;
+    return lecture;
+}
+
+} // namespace oribel

@@ -1,0 +1,163 @@
+// The statistics screens: the menu, the norm building and its messages, the two choice screens of the
+// counts, on a station whose shared folder is elsewhere.
+#include "statistics/StatisticsController.h"
+
+#include "storage/TextFile.h"
+#include "support/RecordingNavigator.h"
+#include "support/StationFixture.h"
+
+using namespace oribel;
+using namespace oribel::test;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class StatisticsScreens : public StationFixture {
+protected:
+    void SetUp() override {
+        // The shared folder on another file system when the machine has one in memory.
+        const std::filesystem::path memory = "/dev/shm";
+        commun = std::make_unique<TempDir>();
+        if (std::filesystem::is_directory(memory)) {
+            shared = memory / ("oribel-commun-" + std::to_string(::getpid()));
+            std::filesystem::create_directories(shared);
+        } else {
+            shared = commun->path();
+        }
+        writeBytes(file("Site.ini"), "NomSite=CIO de démonstration\nAdresseEnvoi=etalonnage@exemple.fr\n");
+        std::filesystem::copy_file(std::filesystem::path(ORIBEL_SOURCE_DATA) / "kiosque.txt", file("kiosque.txt"));
+        startLocal({.commonDirectory = shared.string() + "/"});
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        if (shared != commun->path())
+            std::filesystem::remove_all(shared, ignored);
+    }
+
+    // `count` records of pupils of that sex and situation, each with an EPP, values and EAR line.
+    void addRecords(int count, std::string_view sexe, std::string_view situation, std::string_view appreciation,
+                    const std::string& ear = " 0 4 4") {
+        for (int i = 0; i < count; ++i)
+            for (std::string& line : lignesEnregistrementStatistique(false, sexe, situation, appreciation,
+                                                                     "05 06 07 08 09 10 11 12 13 14 15 16 ",
+                                                                     " 1 2 3 4 5 6 7 0", ear))
+                m_records.push_back(std::move(line));
+        writeBytes(shared / "Resultat.par", encodeLinesCrLf(m_records));
+    }
+
+    std::unique_ptr<TempDir> commun;
+    std::filesystem::path shared;
+    RecordingNavigator navigator;
+    Strings m_records;
+};
+
+TEST_F(StatisticsScreens, NormBuildingWritesEtalonParBesideTheProgramAndSaysWhatItMeans) {
+    struct Case {
+        int records;
+        bool warning;
+        bool invitation;
+    } cases[] = {{49, true, false}, {2, false, true}}; // each pupil counts in both passes: 98, then 102
+    for (const Case& c : cases) {
+        addRecords(c.records, "F", "Seconde", "2");
+        StatisticsController stats(*station, navigator);
+        dialogs.clear();
+        stats.fabriquerEtalonnage();
+        EXPECT_EQ(stats.ecran(), EcranStatistique::Stat4);
+        EXPECT_EQ(stats.titreEcran(), "Fabrication Etalonnage");
+        ASSERT_TRUE(std::filesystem::exists(file("Etalon.par")));
+        EXPECT_FALSE(std::filesystem::exists(shared / "Etalon.par"));
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].title, "Statistique de Oribel");
+        EXPECT_EQ(dialogs.asked()[0].text.starts_with("   Effectif très faible"), c.warning);
+        const auto& table = stats.tableauEtalonnage();
+        ASSERT_EQ(table.size(), 12u);
+        EXPECT_EQ(table[3].cle, "FILSPT");
+        EXPECT_EQ(table[3].description, "filles, élèves de lycée (local)");
+        EXPECT_TRUE(table[3].effectifFaible);
+        EXPECT_FALSE(table[3].limitesReprises);
+        EXPECT_TRUE(table[0].limitesReprises);
+        EXPECT_EQ(table[9].cle, "FILSPTVALEUR");
+        EXPECT_EQ(table[9].texte.size(), 8u);
+        EXPECT_TRUE(table[6].texte.empty()) << "no figures without pupils";
+
+        dialogs.clear();
+        stats.finFabrication();
+        EXPECT_EQ(stats.ecran(), EcranStatistique::Stats);
+        if (c.invitation) {
+            ASSERT_EQ(dialogs.asked().size(), 1u);
+            EXPECT_EQ(dialogs.asked()[0].title, "Etalonnage de Oribel");
+            EXPECT_TRUE(dialogs.asked()[0].text.ends_with("\r\n\r\netalonnage@exemple.fr"));
+        } else {
+            EXPECT_TRUE(dialogs.asked().empty());
+        }
+    }
+    const std::string etalon = readBytes(file("Etalon.par"));
+    EXPECT_NE(etalon.find("FILSPT, 51 filles, \xE9l\xE8ves de lyc\xE9" "e (local)\r\n"), std::string::npos);
+    EXPECT_NE(etalon.find("(09/03/2026)"), std::string::npos);
+}
+
+TEST_F(StatisticsScreens, CountsGoThroughTheSexThenTheLevel) {
+    addRecords(3, "F", "Seconde", "1");
+    addRecords(1, "F", "Seconde", "3", " 4 4 0");
+    addRecords(2, "G", "Terminal", "5");
+    StatisticsController stats(*station, navigator);
+    ASSERT_GE(stats.activites().size(), 3u);
+    EXPECT_EQ(stats.activites()[2], "Préparer des plats dans la cuisine d'un restaurant");
+    stats.choisirMode(ModeStatistique::Satisfaction);
+    EXPECT_EQ(stats.ecran(), EcranStatistique::Stat2);
+    stats.choisirSexe('F');
+    EXPECT_EQ(stats.ecran(), EcranStatistique::Stat3);
+    EXPECT_EQ(stats.libellesNiveaux()[2], "Elèves de Première et Terminale");
+    stats.choisirNiveau(1);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].title, "Taux de satisfaction : Filles  des élèves de seconde");
+    ASSERT_TRUE(stats.satisfaction());
+    EXPECT_EQ(stats.satisfaction()->parCode, (std::array<int, 5>{3, 0, 1, 0, 0}));
+
+    // The ranking is the mode until another button of the menu is used; several counts in a row.
+    stats.finNiveau();
+    stats.finSexe();
+    stats.choisirMode(ModeStatistique::Classement);
+    stats.choisirSexe(0);
+    dialogs.clear();
+    stats.choisirNiveau(4);
+    stats.choisirNiveau(2);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_EQ(dialogs.asked()[0].title, " Filles et garçons  de toute la population");
+    EXPECT_EQ(dialogs.asked()[0].text, "\r\n 6 Fabriquer des meubles en bois dans un atelier"
+                                       "\r\n 5 Préparer des plats dans la cuisine d'un restaurant"
+                                       "\r\n 1 Construire des murs en briques ou en pierres sur un chantier");
+    EXPECT_EQ(dialogs.asked()[1].text, "\r\n 2 Fabriquer des meubles en bois dans un atelier"
+                                       "\r\n 2 Préparer des plats dans la cuisine d'un restaurant");
+    EXPECT_FALSE(stats.satisfaction());
+
+    stats.finNiveau();
+    stats.finSexe();
+    navigator.calls.clear();
+    stats.fin();
+    EXPECT_EQ(stats.ecran(), EcranStatistique::Ferme);
+    EXPECT_EQ(navigator.calls, (Strings{"reload"}));
+}
+
+TEST_F(StatisticsScreens, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
+    std::filesystem::create_directory(shared / "Resultat.par");
+    StatisticsController stats(*station, navigator);
+    stats.fabriquerEtalonnage();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "Impossible de lire le fichier " + (shared / "Resultat.par").string() + ".");
+    EXPECT_FALSE(std::filesystem::exists(file("Etalon.par")));
+    stats.choisirMode(ModeStatistique::Satisfaction);
+    stats.choisirSexe('G');
+    stats.choisirNiveau(0);
+    EXPECT_EQ(dialogs.asked().back().text, dialogs.asked()[0].text);
+}
+
+TEST_F(StatisticsScreens, TheBelgianEditionNamesItsLevels) {
+    station->EditionBelgique = true;
+    StatisticsController stats(*station, navigator);
+    EXPECT_EQ(stats.libellesNiveaux(), (Strings{"Elèves de 3G", "Elèves de Quatrième", "Elèves de Cinqième et Sixième",
+                                                "Non Scolaires", "Ensemble de la population"}));
+}
+
+} // namespace
