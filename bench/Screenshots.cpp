@@ -6,6 +6,9 @@
 // Each picture is DOSSIER/NN-name-WxH.png. Stops with a message when a screen is not the one expected.
 #include "GuiStation.h"
 #include "station/ORIBEL_Relec.h"
+#include "statistics/StatisticsWindow.h"
+#include "storage/StatisticsRecords.h"
+#include "storage/TextFile.h"
 #include "support/EppAnswers.h"
 #include "widgets/Fonts.h"
 
@@ -16,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <algorithm>
@@ -310,6 +314,56 @@ public:
         save("relecture-epp");
     }
 
+    // The statistics window over a few hundred records: menu, norm building, a count and the ranking.
+    void statistics() {
+        openStation({});
+        std::vector<std::string> lines;
+        const char* situations[] = {"3\xC3\xA8me", "Seconde", "Terminal", "Non", "3Vp"};
+        for (int i = 0; i < 600; ++i) {
+            std::string epp;
+            for (int k = 0; k < 12; ++k)
+                epp += (((i * 7 + k * 5) % 23 + 3) < 10 ? "0" : "") + std::to_string((i * 7 + k * 5) % 23 + 3) + " ";
+            std::string evp;
+            for (int v = 0; v < 8; ++v)
+                evp += " " + std::to_string((i + v * 3) % 8);
+            std::string ear;
+            for (int a = 0; a < 30; ++a)
+                ear += " " + std::to_string((i % (a + 2)) < 2 ? 4 : (i + a) % 4);
+            for (std::string& line : lignesEnregistrementStatistique(false, i % 3 ? "F" : "G", situations[i % 5],
+                                                                     std::to_string(1 + (i * i) % 5), epp, evp, ear))
+                lines.push_back(std::move(line));
+        }
+        test::writeFile(m_gui->path("Resultat.par"), encodeLinesCrLf(lines));
+        m_gui->dialogs.clear();
+        QTest::keyClick(front(), Qt::Key_S, Qt::ControlModifier);
+        auto* window = m_gui->window->findChild<StatisticsWindow*>();
+        if (!window)
+            throw std::runtime_error("Ctrl+S opened no statistics window");
+        auto press = [&](const char* name) {
+            auto* button = window->ecran()->findChild<QPushButton*>(name);
+            if (!button)
+                throw std::runtime_error(std::string("no button ") + name);
+            click(button);
+        };
+        saveWidget(window, "stats-menu");
+        press("Fabrication");
+        saveWidget(window, "stats-etalonnage");
+        window->ecran()->findChild<QTabWidget*>()->setCurrentIndex(1);
+        saveWidget(window, "stats-limites");
+        press("Fin");
+        press("Satisfaction");
+        saveWidget(window, "stats-sexe");
+        press("Fille");
+        press("Niveau5");
+        saveWidget(window, "stats-satisfaction");
+        press("Fin");
+        press("Fin");
+        press("Classement");
+        press("Ensemble");
+        press("Niveau5");
+        saveWidget(window, "stats-classement");
+    }
+
     int saved() const { return m_count; }
 
 private:
@@ -410,6 +464,7 @@ int main(int argc, char** argv) {
             walk.juniorChoice();
             walk.activities();
             walk.rereading();
+            walk.statistics();
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

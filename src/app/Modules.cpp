@@ -10,6 +10,7 @@
 #include "personality/EppScreens.h"
 #include "station/ModuleRegistry.h"
 #include "station/ModuleScreens.h"
+#include "statistics/StatisticsWindow.h"
 #include "values/ElaModule.h"
 #include "values/EvpModule.h"
 #include "values/ValueScreens.h"
@@ -57,6 +58,9 @@ const ModuleScreens& ecransModules() {
         ModuleScreens all;
         for (const Entree& entree : Liste)
             entree.ajouterEcrans(all);
+        all.statistiques = [](Station& station, Navigator& navigator, QWidget* over) -> QWidget* {
+            return new StatisticsWindow(station, navigator, over);
+        };
         return all;
     }();
     return screens;

@@ -150,12 +150,15 @@ Graphique graphiqueSatisfaction(const ComptesSatisfaction& comptes, double f, do
     Graphique graphique;
     graphique.hauteurLigne = 330 * f;
     const int total = comptes.total();
+    const int plusHaut = *std::max_element(comptes.parCode.begin(), comptes.parCode.end());
     for (std::size_t i = 0; i < 5; ++i) {
         const double part = total ? static_cast<double>(comptes.parCode[i]) / total : 0;
         graphique.lignes.push_back(aGauche(Libelles[i], 15) + aDroite(std::to_string(comptes.parCode[i]), 8) +
                                    aDroite(uneDecimale(100 * part) + " %", 10));
-        const double y = (i + 0.5) * graphique.hauteurLigne;
-        graphique.barres.push_back({60 * f, 60 * f + part * largeur, y, Couleurs[i]});
+        // Level with the middle of the row's text; the most frequent answer takes the whole width.
+        const double y = (i + 0.3) * graphique.hauteurLigne;
+        const double longueur = plusHaut ? largeur * comptes.parCode[i] / plusHaut : 0;
+        graphique.barres.push_back({60 * f, 60 * f + longueur, y, Couleurs[i]});
     }
     graphique.lignes.emplace_back("");
     graphique.lignes.push_back(aGauche("Total", 15) + aDroite(std::to_string(total), 8));
@@ -173,7 +176,7 @@ Graphique graphiqueClassement(const ComptesActivites& comptes, const std::vector
             if (comptes.tresInteressantes[a] == compte) {
                 graphique.lignes.push_back(aDroite(std::to_string(compte), 6) + "  " +
                                            (a < textes.size() ? textes[a] : "Activité " + std::to_string(a + 1)));
-                const double y = (listees + 0.5) * graphique.hauteurLigne;
+                const double y = (listees + 0.3) * graphique.hauteurLigne;
                 graphique.barres.push_back({60 * f, 60 * f + largeur * compte / plusHaut, y, {0, 0, 200}});
                 ++listees;
             }

@@ -64,7 +64,7 @@ struct Graphique {
     double hauteurLigne = 0;
 };
 
-// The five satisfaction codes with their counts and shares; bars as long as the shares.
+// The five satisfaction codes with their counts and shares; bars as long as the counts against the highest.
 Graphique graphiqueSatisfaction(const ComptesSatisfaction& comptes, double f, double largeur);
 // The activities of the ranking's list, bars as long as their counts against the highest.
 Graphique graphiqueClassement(const ComptesActivites& comptes, const std::vector<std::string>& textes, double f,

@@ -33,7 +33,7 @@ std::vector<LigneEtalonnage> tableau(const ComptesEtalonnage& comptes, bool belg
         for (const auto& categorie : limites) {
             std::string texte;
             for (const std::string& limite : categorie)
-                texte += (texte.empty() ? "" : "  ") + (limite.empty() ? std::string("-") : trimBlanks(limite));
+                texte += (texte.empty() ? "" : " ") + (limite.empty() ? std::string("-") : trimBlanks(limite));
             bloc.texte.push_back(texte);
         }
         blocs.push_back(std::move(bloc));

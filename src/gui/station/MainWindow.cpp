@@ -169,8 +169,13 @@ void MainWindow::quit() {
     m_quit();
 }
 
-// The statistics window arrives with the statistics tools.
-void MainWindow::openStatistics() {}
+void MainWindow::openStatistics() {
+    if (!m_moduleScreens.statistiques)
+        return;
+    QWidget* window = m_moduleScreens.statistiques(m_station, *this, this);
+    window->show();
+    window->activateWindow();
+}
 
 ORIBEL_Relec* MainWindow::rereading() const {
     return m_rereading.data();

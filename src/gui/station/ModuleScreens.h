@@ -12,6 +12,7 @@ class QWidget;
 namespace oribel {
 
 class ModuleSession;
+class Navigator;
 class Station;
 
 class ModuleScreens {
@@ -33,6 +34,9 @@ public:
         });
     }
     const Entry* find(std::string_view screen) const;
+
+    // The statistics window the home screen's operator key opens, a window of its own over `over`.
+    std::function<QWidget*(Station& station, Navigator& navigator, QWidget* over)> statistiques;
 
 private:
     std::map<std::string, Entry, std::less<>> m_entries;

@@ -1,0 +1,429 @@
+#include "statistics/StatisticsWindow.h"
+
+#include "personality/EppBank.h"
+#include "station/Station.h"
+#include "statistics/BackBmpCtl.h"
+#include "widgets/ChartPicture.h"
+#include "widgets/ResultCharts.h"
+#include "widgets/ScaledScreen.h"
+#include "widgets/ScreenParts.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace oribel {
+
+namespace {
+
+// The design frame of the screens, in twips.
+constexpr double Largeur = 9660;
+// Buttons "Fin" stand at the bottom of the 7200 twips every screen ratio maps to the screen's height.
+constexpr double FinHaut = 6450;
+
+// Chart pictures of Stat3, in twips of the design frame.
+constexpr double GraphiqueHaut = 1500;
+constexpr double GraphiqueHauteur = 4650;
+constexpr double LignesGauche = 3000;
+constexpr double GraphiqueLargeur = 6300;
+// The text takes more of the width for the activity sentences of the ranking.
+constexpr double LignesSatisfaction = 3300;
+constexpr double LignesClassement = 5300;
+constexpr double Ecart = 100;
+
+void colorer(QLabel* label, const QColor& color) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+QTableWidgetItem* cellule(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(Station& station, Navigator& navigator, QWidget* over)
+    : QWidget(over), m_station(station), m_controller(station, navigator) {
+    setWindowFlags(Qt::Window);
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName("Statistiques");
+    QWidget* screen = over ? over->window() : nullptr;
+    setGeometry(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
+    m_twips = ScaledScreen::twipsPerPixel(screen ? screen : this);
+
+    buildStats();
+    buildStat4();
+    buildStat2();
+    buildStat3();
+    for (ScaledScreen* page : {m_stats, m_stat4, m_stat2, m_stat3}) {
+        page->setGeometry(rect());
+        page->applyLayout(station.ratios, m_twips);
+    }
+    // Heading and text sizes that follow the width.
+    ecran("Stats")->findChild<QLabel*>("Titre")->setFont(designFont("Arial", 10 * station.ratios.x, true));
+    ecran("Stat4")->findChild<QLabel*>("Texte")->setFont(designFont("Arial", 6 * station.ratios.x));
+    m_populations->setFont(designFont("Arial", 7 * station.ratios.y));
+    m_limites->setFont(designFont("Arial", 6.5 * station.ratios.y));
+    // On a 4:3 screen the texts grow as much as the buttons' widths: they are made to fit.
+    for (ScaledScreen* page : {m_stats, m_stat4, m_stat2, m_stat3})
+        for (QPushButton* button : page->findChildren<QPushButton*>())
+            page->fitTextToWidth(button);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName("Progression");
+    m_progress->setAccessibleName("Lecture des résultats");
+    m_progress->setRange(0, 1000);
+    m_progress->setFormat("Lecture des résultats : %p %");
+    const int barWidth = width() / 2;
+    m_progress->setGeometry((width() - barWidth) / 2, height() - height() / 12, barWidth, height() / 30);
+    m_progress->hide();
+    refresh();
+}
+
+ScaledScreen* StatisticsWindow::addScreen(const char* name) {
+    auto* page = new ScaledScreen(this);
+    page->setObjectName(name);
+    page->setAccessibleName(name);
+    page->setBackground(QColor(0, 128, 128));
+    return page;
+}
+
+QPushButton* StatisticsWindow::addButton(ScaledScreen* screen, const QString& name, const QString& text, double left,
+                                         double top, double width, double height) {
+    auto* button = new QPushButton(text, screen);
+    button->setObjectName(name);
+    button->setAccessibleName(text.trimmed());
+    button->setFont(designFont("Arial", 9.75, true));
+    screen->place(button, ControlKind::CommandButton, left, top, width, height, 9.75);
+    return button;
+}
+
+QLabel* StatisticsWindow::addHeading(ScaledScreen* screen, const QString& name, const QString& text, double top,
+                                     double fontSize) {
+    auto* label = new QLabel(text, screen);
+    label->setObjectName(name);
+    label->setAccessibleName(text.trimmed());
+    label->setFont(designFont("Arial", fontSize, true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    colorer(label, Yellow);
+    screen->place(label, ControlKind::Label, 300, top, Largeur - 600, 600, fontSize);
+    return label;
+}
+
+void StatisticsWindow::buildStats() {
+    m_stats = addScreen("Stats");
+    // Black at the top to purple at the bottom.
+    auto* fond = new BackBmpCtl(m_stats);
+    fond->setFloodStartColor(0x000000);
+    fond->setFloodEndColor(0x800080);
+    fond->setFloodStyle(1);
+    QLabel* titre = addHeading(m_stats, "Titre", "Eléments statistiques", 900, 10);
+    colorer(titre, Qt::white);
+    QPushButton* etalonnage = addButton(m_stats, "Fabrication", "Fabrication des étalonnages", 1830, 2100, 6000);
+    QPushButton* satisfaction =
+        addButton(m_stats, "Satisfaction", "Répartition du taux de satisfaction", 1830, 3000, 6000);
+    QPushButton* classement = addButton(m_stats, "Classement",
+                                        "Classement des activités du module EAR jugées très intéressantes ", 1830,
+                                        3900, 6000);
+    QPushButton* fin = addButton(m_stats, "Fin", "Fin", 3930, 5550, 1800);
+    auto* fichier = new QLabel(m_stats);
+    fichier->setObjectName("Fichier");
+    fichier->setText("Résultats lus dans " +
+                     QString::fromStdString((m_station.cheminDossier(m_station.DossierCommun) / "Resultat.par").string()));
+    fichier->setAccessibleName(fichier->text());
+    fichier->setAlignment(Qt::AlignCenter);
+    fichier->setFont(designFont("Arial", 8.25));
+    colorer(fichier, Qt::white);
+    m_stats->place(fichier, ControlKind::Label, 300, 6750, Largeur - 600, 300, 8.25);
+
+    connect(etalonnage, &QPushButton::clicked, this, [this] {
+        // The building screen is in front while the file is read.
+        m_stats->hide();
+        m_stat4->show();
+        m_stat4->raise();
+        lire([this](const ProgressionLecture& progression) { m_controller.fabriquerEtalonnage(progression); });
+        showTable();
+        refresh();
+    });
+    connect(satisfaction, &QPushButton::clicked, this, [this] {
+        m_controller.choisirMode(ModeStatistique::Satisfaction);
+        refresh();
+    });
+    connect(classement, &QPushButton::clicked, this, [this] {
+        m_controller.choisirMode(ModeStatistique::Classement);
+        refresh();
+    });
+    connect(fin, &QPushButton::clicked, this, [this] {
+        m_controller.fin();
+        refresh();
+    });
+}
+
+void StatisticsWindow::buildStat4() {
+    m_stat4 = addScreen("Stat4");
+    addHeading(m_stat4, "Titre", "Fabrication Etalonnage", 240, 18);
+    auto* texte = new QLabel(QString::fromStdString(StatisticsController::texteFabrication()).remove('\r'), m_stat4);
+    texte->setObjectName("Texte");
+    texte->setAccessibleName("Fabrication Etalonnage");
+    texte->setWordWrap(true);
+    texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    colorer(texte, Qt::white);
+    m_stat4->place(texte, ControlKind::Label, 600, 900, Largeur - 1200, 1500, 6);
+
+    auto* onglets = new QTabWidget(m_stat4);
+    onglets->setObjectName("Etalonnages");
+    m_stat4->place(onglets, ControlKind::Frame, 600, 2400, Largeur - 1200, 3900, 7.5);
+    m_populations = new QTableWidget(0, 4);
+    m_populations->setObjectName("Populations");
+    m_populations->setAccessibleName("Populations de l'étalonnage");
+    m_populations->setHorizontalHeaderLabels({"Population", "Élèves", "Observation", "Points des valeurs"});
+    m_limites = new QTableWidget(0, 0);
+    m_limites->setObjectName("Limites");
+    m_limites->setAccessibleName("Limites des classes de l'EPP");
+    for (QTableWidget* table : {m_populations, m_limites}) {
+        table->verticalHeader()->setVisible(table == m_limites);
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionMode(QAbstractItemView::NoSelection);
+    }
+    onglets->addTab(m_populations, "Populations");
+    onglets->addTab(m_limites, "Limites de l'EPP (classes 1|2|3|4|5)");
+
+    QPushButton* fin = addButton(m_stat4, "Fin", "Fin", 3930, FinHaut, 1800);
+    connect(fin, &QPushButton::clicked, this, [this] {
+        m_controller.finFabrication();
+        refresh();
+    });
+}
+
+void StatisticsWindow::buildStat2() {
+    m_stat2 = addScreen("Stat2");
+    addHeading(m_stat2, "Titre", "", 900, 18);
+    const struct {
+        const char* name;
+        const char* text;
+        char sexe;
+    } choix[] = {{"Fille", "Sur la population Fille", 'F'},
+                 {"Garcon", "Sur la population Garçon", 'G'},
+                 {"Ensemble", "Sur l'ensemble", 0}};
+    double top = 2400;
+    for (const auto& c : choix) {
+        QPushButton* button = addButton(m_stat2, c.name, c.text, 2830, top, 4000);
+        const char sexe = c.sexe;
+        connect(button, &QPushButton::clicked, this, [this, sexe] {
+            m_controller.choisirSexe(sexe);
+            refresh();
+        });
+        top += 900;
+    }
+    QPushButton* fin = addButton(m_stat2, "Fin", "Fin", 3930, FinHaut, 1800);
+    connect(fin, &QPushButton::clicked, this, [this] {
+        m_controller.finSexe();
+        refresh();
+    });
+}
+
+void StatisticsWindow::buildStat3() {
+    m_stat3 = addScreen("Stat3");
+    addHeading(m_stat3, "Titre", "Taux de satisfaction", 300, 18);
+    const std::vector<std::string> niveaux = m_controller.libellesNiveaux();
+    for (int i = 0; i < 5; ++i) {
+        QPushButton* button = addButton(m_stat3, QString("Niveau%1").arg(i + 1), QString::fromStdString(niveaux[i]),
+                                        300, GraphiqueHaut + 900.0 * i, 2400, 600);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            lire([this, i](const ProgressionLecture& progression) { m_controller.choisirNiveau(i, progression); });
+            showChart();
+            refresh();
+        });
+    }
+    m_titreGraphique = new QLabel(m_stat3);
+    m_titreGraphique->setObjectName("TitreGraphique");
+    m_titreGraphique->setFont(designFont("Arial", 9.75, true));
+    m_titreGraphique->setWordWrap(true);
+    colorer(m_titreGraphique, Qt::white);
+    m_stat3->place(m_titreGraphique, ControlKind::Label, LignesGauche, GraphiqueHaut - 600, GraphiqueLargeur, 540,
+                   9.75);
+    m_lignes = addChart(m_stat3, "Comptes", ChartBackground, true, LignesGauche, GraphiqueHaut, LignesSatisfaction,
+                        GraphiqueHauteur);
+    m_barres = addChart(m_stat3, "Graphique", ChartBackground, false, LignesGauche + LignesSatisfaction + Ecart,
+                        GraphiqueHaut, GraphiqueLargeur - LignesSatisfaction - Ecart, GraphiqueHauteur);
+    QPushButton* fin = addButton(m_stat3, "Fin", "Fin", 3930, FinHaut, 1800);
+    connect(fin, &QPushButton::clicked, this, [this] {
+        m_controller.finNiveau();
+        refresh();
+    });
+}
+
+ScaledScreen* StatisticsWindow::ecran(const char* name) const {
+    return findChild<ScaledScreen*>(name, Qt::FindDirectChildrenOnly);
+}
+
+ScaledScreen* StatisticsWindow::ecran() const {
+    for (ScaledScreen* page : {m_stats, m_stat4, m_stat2, m_stat3})
+        if (page->isVisible())
+            return page;
+    return nullptr;
+}
+
+void StatisticsWindow::refresh() {
+    if (m_controller.ecran() == EcranStatistique::Ferme) {
+        close();
+        return;
+    }
+    const std::pair<ScaledScreen*, EcranStatistique> pages[] = {{m_stats, EcranStatistique::Stats},
+                                                                {m_stat4, EcranStatistique::Stat4},
+                                                                {m_stat2, EcranStatistique::Stat2},
+                                                                {m_stat3, EcranStatistique::Stat3}};
+    for (const auto& [page, which] : pages)
+        page->setVisible(m_controller.ecran() == which);
+    setWindowTitle(QString::fromStdString(m_controller.titreEcran()));
+    setAccessibleName(windowTitle());
+    const bool satisfaction = m_controller.mode() == ModeStatistique::Satisfaction;
+    m_stat2->findChild<QLabel*>("Titre")->setText(satisfaction ? "Taux de satisfaction"
+                                                               : "Activités du module EAR jugées très intéressantes");
+    m_stat3->findChild<QLabel*>("Titre")->setText(satisfaction ? "Taux de satisfaction"
+                                                               : "Activités du module EAR jugées très intéressantes");
+    if (ScaledScreen* front = ecran()) {
+        front->raise();
+        front->setFocus();
+    }
+}
+
+void StatisticsWindow::lire(const std::function<void(const ProgressionLecture&)>& action) {
+    if (!m_controller.lectureLongue()) {
+        action({});
+        return;
+    }
+    // A long file: the bar moves and the window repaints, but no click is taken until the end.
+    m_progress->setValue(0);
+    m_progress->show();
+    m_progress->raise();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    action([this](std::uint64_t lus, std::uint64_t taille) {
+        m_progress->setValue(taille ? static_cast<int>(lus * 1000 / taille) : 0);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    m_progress->hide();
+}
+
+void StatisticsWindow::showTable() {
+    const auto& blocs = m_controller.tableauEtalonnage();
+    m_populations->setRowCount(static_cast<int>(blocs.size()));
+    for (int row = 0; row < static_cast<int>(blocs.size()); ++row) {
+        const LigneEtalonnage& bloc = blocs[static_cast<std::size_t>(row)];
+        const bool valeurs = bloc.cle.ends_with("VALEUR");
+        QString observation;
+        if (bloc.limitesReprises && !valeurs)
+            observation = "aucun élève : limites de la population précédente";
+        else if (bloc.eleves == 0)
+            observation = "aucun élève";
+        else if (bloc.effectifFaible)
+            observation = "effectif faible";
+        QStringList points;
+        for (const std::string& texte : bloc.texte)
+            points << QString::fromStdString(texte);
+        m_populations->setItem(row, 0, cellule(QString::fromStdString(bloc.cle + " — " + bloc.description)));
+        m_populations->setItem(row, 1, cellule(QString::number(bloc.eleves), Qt::AlignRight | Qt::AlignVCenter));
+        m_populations->setItem(row, 2, cellule(observation));
+        m_populations->setItem(row, 3, cellule(valeurs ? points.join("  ") : QString()));
+        if (!observation.isEmpty())
+            for (int column = 0; column < 4; ++column)
+                m_populations->item(row, column)->setBackground(QColor(255, 235, 180));
+    }
+    m_populations->resizeColumnsToContents();
+    m_populations->horizontalHeader()->setStretchLastSection(true);
+
+    // The EPP limits: one row per category, one column per population.
+    const int populations = static_cast<int>(NombrePopulations);
+    m_limites->setRowCount(CategoriesEPP);
+    m_limites->setColumnCount(populations);
+    QStringList colonnes;
+    for (int p = 0; p < populations && p < static_cast<int>(blocs.size()); ++p)
+        colonnes << QString::fromStdString(blocs[static_cast<std::size_t>(p)].cle);
+    m_limites->setHorizontalHeaderLabels(colonnes);
+    QStringList categories;
+    for (int k = 0; k < CategoriesEPP; ++k)
+        categories << QString::fromStdString(std::string(EppBank::categoryInfo(k + 1).chartLabel)).trimmed();
+    m_limites->setVerticalHeaderLabels(categories);
+    for (int p = 0; p < populations && p < static_cast<int>(blocs.size()); ++p)
+        for (int k = 0; k < CategoriesEPP; ++k) {
+            const LigneEtalonnage& bloc = blocs[static_cast<std::size_t>(p)];
+            auto* item = cellule(QString::fromStdString(bloc.texte[static_cast<std::size_t>(k)]),
+                                 Qt::AlignCenter);
+            if (bloc.limitesReprises)
+                item->setForeground(QColor(128, 128, 128));
+            m_limites->setItem(k, p, item);
+        }
+    m_limites->resizeColumnsToContents();
+    m_limites->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+void StatisticsWindow::showChart() {
+    const double f = m_station.ratios.y;
+    const double rx = m_station.ratios.x;
+    const double texte = m_controller.classement() ? LignesClassement : LignesSatisfaction;
+    const double barres = GraphiqueLargeur - texte - Ecart;
+    const auto pixels = [this](double twips) { return static_cast<int>(std::lround(twips / m_twips)); };
+    m_lignes->setGeometry(pixels(LignesGauche * rx), m_lignes->y(), pixels(texte * rx), m_lignes->height());
+    // The activity sentences in a smaller type than the counts.
+    m_lignes->setFont(designFont("Courier New", (m_controller.classement() ? 7.0 : 8.5) * f, true));
+    m_barres->setGeometry(pixels((LignesGauche + texte + Ecart) * rx), m_barres->y(), pixels(barres * rx),
+                          m_barres->height());
+    const double largeur = (barres - 200) * rx;
+    Graphique graphique;
+    QString titre;
+    if (const auto& satisfaction = m_controller.satisfaction()) {
+        graphique = graphiqueSatisfaction(*satisfaction, f, largeur);
+        titre = QString::fromStdString("Taux de satisfaction :" + m_controller.choix().partieSexe() +
+                                       m_controller.choix().partieNiveau());
+    } else if (const auto& classement = m_controller.classement()) {
+        graphique = graphiqueClassement(*classement, m_controller.activites(), f, largeur);
+        titre = QString::fromStdString("Très intéressant :" + m_controller.choix().partieSexe() +
+                                       m_controller.choix().partieNiveau());
+    }
+    m_titreGraphique->setText(titre.simplified());
+    m_lignes->clear();
+    m_barres->clear();
+    // Text rows and bars share their height: the text is centred on the bar.
+    fillChart(m_lignes, graphique.lignes, {}, graphique.hauteurLigne, m_twips);
+    fillChart(m_barres, {}, graphique.barres, graphique.hauteurLigne, m_twips, std::max(4, int(6 * f)));
+    m_lignes->update();
+    m_barres->update();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (m_controller.ecran()) {
+    case EcranStatistique::Stats:
+        m_controller.fin();
+        break;
+    case EcranStatistique::Stat4:
+        m_controller.finFabrication();
+        break;
+    case EcranStatistique::Stat2:
+        m_controller.finSexe();
+        break;
+    case EcranStatistique::Stat3:
+        m_controller.finNiveau();
+        break;
+    case EcranStatistique::Ferme:
+        break;
+    }
+    refresh();
+}
+
+} // namespace oribel
