@@ -8,6 +8,10 @@ std::span<const AdminCommand* const> adminCommands() {
         &exportTextCommand(),
         &printCommand(),
         &operatorCodeCommand(),
+        &buildNormsCommand(),
+        &satisfactionCommand(),
+        &earRankingCommand(),
+        &exportRecordsCommand(),
     };
     return list;
 }

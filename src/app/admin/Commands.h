@@ -11,6 +11,10 @@ const AdminCommand& listCommand();
 const AdminCommand& exportTextCommand();
 const AdminCommand& printCommand();
 const AdminCommand& operatorCodeCommand();
+const AdminCommand& buildNormsCommand();
+const AdminCommand& satisfactionCommand();
+const AdminCommand& earRankingCommand();
+const AdminCommand& exportRecordsCommand();
 
 // Every command, in the order of the help.
 std::span<const AdminCommand* const> adminCommands();

@@ -2,6 +2,7 @@
 // itself run on it as the operator would.
 #include "admin/AdminTool.h"
 #include "Modules.h"
+#include "activities/ItemFile.h"
 #include "admin/Command.h"
 #include "admin/Commands.h"
 #include "admin/ConsoleDialogs.h"
@@ -42,7 +43,7 @@ std::string readFile(const QString& path) {
     return test::readBytes(path.toStdString());
 }
 
-// The help as printed: its head, the lines of list, export-text, print and code-operateur, its tail.
+// The help as printed: its head, the lines of each command, its tail.
 const std::string UsageHead = "Usage : oribel-admin [--station DOSSIER] COMMANDE [ARGUMENTS...]\n"
                               "\n"
                               "Outil de l'opérateur d'une station ORIBEL. Il travaille dans le dossier de la station\n"
@@ -62,6 +63,21 @@ const std::string UsagePrint =
 const std::string UsageOperatorCode =
     "  code-operateur              lit un code sur l'entrée standard et affiche la ligne CodeOperateur=\n"
     "                              à mettre dans Site.ini (le code haché, jamais en clair)\n";
+const std::string UsageBuildNorms =
+    "  build-norms                 construit Etalon.par dans le dossier de la station à partir de Resultat.par\n"
+    "                              du dossier commun, en remplaçant l'étalonnage précédent\n";
+const std::string UsageSatisfaction =
+    "  satisfaction [FILTRES]      compte les taux de satisfaction de Resultat.par (dossier commun) et écrit\n"
+    "                              le titre, puis le texte du message de la station ; FILTRES : --sex F|G\n"
+    "                              (filles, garçons), --level 3|S|T|N (3ème, seconde, 1ère et terminale,\n"
+    "                              non scolarisés) ; sans filtre, toute la population\n";
+const std::string UsageEarRanking =
+    "  ear-ranking [FILTRES]       classe les activités de l'EAR le plus souvent jugées très intéressantes\n"
+    "                              dans Resultat.par (dossier commun) et écrit le titre, puis le texte du\n"
+    "                              message de la station ; FILTRES comme pour satisfaction\n";
+const std::string UsageExportRecords =
+    "  export-records --csv CSV    écrit dans le fichier CSV (UTF-8) une ligne par enregistrement de\n"
+    "                              Resultat.par et de Resultat.pa5 (dossier commun), en remplaçant CSV\n";
 const std::string UsageTail = "\n"
                               "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
                               "\n"
@@ -165,6 +181,17 @@ private:
         return files("Impressions", {"*.pdf"}).contains(file) ? file : QString();
     }
 
+    // A record of the main series: its first line, then its EPP, EVP and EAR lines (Windows-1252).
+    static std::string record(const std::string& first, const std::string& epp = {}, const std::string& evp = {},
+                              const std::string& ear = {}) {
+        return first + "\r\n" + epp + "\r\n" + evp + "\r\n" + ear + "\r\n";
+    }
+    // Satisfaction by population: girls 1 2 3 5 and one without, boys 1 4 5.
+    const std::string SatisfactionRecords = record("ORIBEL;F;00;3\xE8me;1") + record("ORIBEL;F;00;3\xE8me;2") +
+                                            record("ORIBEL;F;00;Seconde;3") + record("ORIBEL;G;00;3\xE8me;1") +
+                                            record("ORIBEL;G;00;Terminal;4") + record("ORIBEL;G;00;Non;5") +
+                                            record("ORIBEL;F;00;Non;") + record("ORIBEL;F;00;Terminal;5");
+
     static QStringList lines(const std::string& text) {
         QStringList all = QString::fromStdString(text).split('\n');
         if (all.last().isEmpty())
@@ -206,8 +233,9 @@ private slots:
         const std::string text = usage();
         QVERIFY2(text.starts_with(UsageHead + UsageList + UsageExportText), text.c_str());
         QVERIFY2(text.find(UsagePrint) != std::string::npos, text.c_str());
-        QVERIFY2(text.find(UsageOperatorCode) != std::string::npos, text.c_str());
-        QVERIFY2(text.ends_with(UsageTail), text.c_str());
+        QVERIFY2(text.ends_with(UsageOperatorCode + UsageBuildNorms + UsageSatisfaction + UsageEarRanking +
+                                UsageExportRecords + UsageTail),
+                 text.c_str());
     }
 
     void helpGoesToItsStream_data() {
@@ -265,6 +293,40 @@ private slots:
             << notAStation.arg("Impressions");
         QTest::newRow("print in a directory without Oribel.Ini")
             << QStringList{"--station", "{station}/Impressions", "print", "Martin"} << notAStation.arg("Impressions");
+        // The statistics commands check their words before the station.
+        const QString sex = "oribel-admin : %1 : --sex attend F (filles) ou G (garçons)%2\n";
+        const QString level = "oribel-admin : %1 : --level attend 3 (3ème), S (seconde), T (1ère et terminale) ou N "
+                              "(non scolarisés)%2\n";
+        QTest::newRow("--sex without a value")
+            << QStringList{"--station", "{station}/absent", "satisfaction", "--sex"} << sex.arg("satisfaction", ".");
+        QTest::newRow("--sex X") << QStringList{"--station", "{station}", "satisfaction", "--sex", "X"}
+                                 << sex.arg("satisfaction", ", pas « X ».");
+        QTest::newRow("--sex followed by --level")
+            << QStringList{"--station", "{station}", "ear-ranking", "--sex", "--level", "3"}
+            << sex.arg("ear-ranking", ", pas « --level ».");
+        QTest::newRow("--level 4") << QStringList{"--station", "{station}", "satisfaction", "--level", "4"}
+                                   << level.arg("satisfaction", ", pas « 4 ».");
+        QTest::newRow("--level ST") << QStringList{"--station", "{station}", "ear-ranking", "--level", "ST"}
+                                    << level.arg("ear-ranking", ", pas « ST ».");
+        QTest::newRow("--sex twice") << QStringList{"--station", "{station}", "ear-ranking", "--sex", "F", "--sex", "G"}
+                                     << "oribel-admin : ear-ranking : --sex est donné deux fois.\n";
+        QTest::newRow("a value without its option") << QStringList{"--station", "{station}", "satisfaction", "F"}
+                                                    << "oribel-admin : satisfaction : argument inconnu : F\n";
+        QTest::newRow("satisfaction in a directory without Oribel.Ini")
+            << QStringList{"--station", "{station}/Impressions", "satisfaction", "--sex", "F"}
+            << notAStation.arg("Impressions");
+        QTest::newRow("build-norms with an argument") << QStringList{"--station", "{station}", "build-norms", "now"}
+                                                      << "oribel-admin : build-norms n'attend aucun argument.\n";
+        const QString csv = "oribel-admin : export-records attend --csv suivi du nom du fichier CSV.\n";
+        QTest::newRow("export-records alone") << QStringList{"--station", "{station}", "export-records"} << csv;
+        QTest::newRow("--csv without a name")
+            << QStringList{"--station", "{station}", "export-records", "--csv"} << csv;
+        QTest::newRow("--csv with an empty name")
+            << QStringList{"--station", "{station}", "export-records", "--csv", ""} << csv;
+        QTest::newRow("a name without --csv")
+            << QStringList{"--station", "{station}", "export-records", "out.csv"} << csv;
+        QTest::newRow("two names") << QStringList{"--station", "{station}", "export-records", "--csv", "a.csv", "b.csv"}
+                                   << csv;
     }
     void usageErrorsAreToldOnTheErrorStream() {
         QFETCH(QStringList, arguments);
@@ -276,6 +338,7 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QVERIFY(files("", {"*.txt", "*.TXT"}).isEmpty());
         QVERIFY(files("Impressions", {"*"}).isEmpty());
+        QVERIFY(files("", {"*.csv", "Etalon.par"}).isEmpty());
     }
 
     void listPrintsTheSavesOfTheReReadingWindow() {
@@ -477,6 +540,219 @@ private slots:
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, "");
         QCOMPARE(run.err, err.toStdString());
+    }
+
+    // Satisfaction: the title on the first line, the text of the message right below it.
+    void satisfactionPrintsTheTitleThenTheText() {
+        writeFile(path("Resultat.par"), SatisfactionRecords);
+        const Run run = admin({"satisfaction"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, std::string("Taux de satisfaction : Filles et garçons  de toute la population\n"
+                                      "    Très satisfait :  2 soit  28.6 %\n"
+                                      "    Satisfait        :  1 soit  14.3 %\n"
+                                      "    Sans plus       :  1 soit  14.3 %\n"
+                                      "    Peu satisfait  :  1 soit  14.3 %\n"
+                                      "    Non satisfait  :  2 soit  28.6 %\n"
+                                      "\n"
+                                      "   Total              :  7\n"));
+    }
+
+    void satisfactionCountsThePopulationOfItsOptions_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("girls") << QStringList{"--sex", "F"} << "Filles  de toute la population"
+                               << "   Total              :  4";
+        QTest::newRow("boys") << QStringList{"--sex", "G"} << "Garçons  de toute la population"
+                              << "   Total              :  3";
+        QTest::newRow("3ème") << QStringList{"--level", "3"} << "Filles et garçons  des élèves de 3ème"
+                              << "   Total              :  3";
+        QTest::newRow("seconde") << QStringList{"--level", "S"} << "Filles et garçons  des élèves de seconde"
+                                 << "   Total              :  1";
+        QTest::newRow("girls of terminale, level first")
+            << QStringList{"--level", "T", "--sex", "F"} << "Filles  des élèves de 1ère et terminale"
+            << "   Total              :  1";
+        QTest::newRow("small letters") << QStringList{"--sex", "g", "--level", "t"}
+                                       << "Garçons  des élèves de 1ère et terminale"
+                                       << "   Total              :  1";
+        QTest::newRow("boys not at school")
+            << QStringList{"--sex", "G", "--level", "N"} << "Garçons  des non scolarisés"
+            << "   Total              :  1";
+        // The only girl not at school gave no satisfaction.
+        QTest::newRow("nobody") << QStringList{"--sex", "F", "--level", "N"} << "Filles  des non scolarisés"
+                                << "     Effectif nul          ";
+    }
+    void satisfactionCountsThePopulationOfItsOptions() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, title);
+        QFETCH(QString, last);
+        writeFile(path("Resultat.par"), SatisfactionRecords);
+        const Run run = admin(QStringList{"satisfaction"} + options);
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        const QStringList printed = lines(run.out);
+        QCOMPARE(printed.first(), "Taux de satisfaction : " + title);
+        QCOMPARE(printed.last(), last);
+    }
+
+    // The ranking names the activities of the station's item file, the most often very interesting first.
+    void earRankingListsTheActivitiesByTheirCount_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QList<int>>("activities");
+        QTest::newRow("everybody") << QStringList{} << " Filles et garçons  de toute la population"
+                                   << QList<int>{3, 3, 2, 1, 1} << QList<int>{0, 4, 1, 2, 3};
+        QTest::newRow("girls") << QStringList{"--sex", "F"} << " Filles  de toute la population" << QList<int>{2, 2, 1}
+                               << QList<int>{0, 4, 1};
+        QTest::newRow("boys of 3ème") << QStringList{"--level", "3", "--sex", "G"} << " Garçons  des élèves de 3ème"
+                                      << QList<int>{1, 1, 1, 1, 1} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("nobody") << QStringList{"--level", "N"} << " Filles et garçons  des non scolarisés"
+                                << QList<int>{} << QList<int>{};
+    }
+    void earRankingListsTheActivitiesByTheirCount() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, title);
+        QFETCH(QList<int>, counts);
+        QFETCH(QList<int>, activities);
+        QVERIFY(QFile::copy(QString(ORIBEL_SOURCE_DATA) + "/kiosque.txt", path("kiosque.txt")));
+        const std::vector<ItemActivite> items = chargerActivites(path("kiosque.txt").toStdString()).items;
+        QVERIFY(items.size() >= 5);
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1", "", "", " 4 4 0 0 4 3") +
+                                            record("ORIBEL;F;00;3\xE8me;2", "", "", " 4 0 0 0 4") +
+                                            record("ORIBEL;G;00;3\xE8me;2", "", "", " 4 4 4 4 4 0 0") +
+                                            record("ORIBEL;F;00;Non;3"));
+        std::string expected = title.toStdString() + "\n";
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            expected +=
+                " " + std::to_string(counts[i]) + " " + items[static_cast<std::size_t>(activities[i])].texte + "\n";
+        const Run run = admin(QStringList{"ear-ranking"} + options);
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, expected);
+    }
+
+    // The closing message, then beyond 100 records the invitation to send the file to AdresseEnvoi.
+    void buildNormsWritesEtalonParAndTellsTheEnd_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("out");
+        const QString end = "   Fin de travail, cliquez sur OK     \n";
+        QTest::newRow("99") << 99
+                            << "   Effectif très faible     \n   Les étalonnages créés n'ont pas grand sens.    \n\n" +
+                                   end;
+        QTest::newRow("100") << 100 << end;
+        QTest::newRow("101") << 101
+                             << end + "\nPour amméliorer l'étalonnage national, merci d'envoyer votre fichier "
+                                      "RESULTAT.PAR à\n\nCIO Oribel, 1 rue des Lilas\n";
+    }
+    void buildNormsWritesEtalonParAndTellsTheEnd() {
+        QFETCH(int, records);
+        QFETCH(QString, out);
+        writeFile(path("Site.ini"), "NomSite=CIO\nImprimante=PDF\nAdresseEnvoi=CIO Oribel, 1 rue des Lilas\n");
+        writeFile(path("Etalon.par"), "ancien\r\n");
+        std::string bytes;
+        for (int i = 0; i < records; ++i)
+            bytes += record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ");
+        writeFile(path("Resultat.par"), bytes);
+        const Run run = admin({"build-norms"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, out.toStdString());
+        const std::string norms = readFile(path("Etalon.par"));
+        const std::string girls =
+            "FIL43, " + std::to_string(records) + " filles, \xE9l\xE8ves de coll\xE8ge (local)\r\n";
+        QVERIFY2(norms.find(girls) != std::string::npos, norms.c_str());
+        QCOMPARE(QDir(m_dir->path()).entryList({"*Etalon.par*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"Etalon.par"});
+    }
+
+    // Without records nothing is built or exported, and what was there stays.
+    void statisticsCommandsNeedAReadableResultatPar_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("err");
+        const QString unreadable = "oribel-admin : Impossible de lire le fichier {station}/Resultat.par.\n";
+        for (const bool directory : {false, true}) {
+            const char* how = directory ? "a directory" : "missing";
+            QTest::addRow("build-norms, %s", how) << QStringList{"build-norms"} << directory << unreadable;
+            QTest::addRow("satisfaction, %s", how)
+                << QStringList{"satisfaction", "--sex", "F"} << directory << unreadable;
+            QTest::addRow("ear-ranking, %s", how) << QStringList{"ear-ranking"} << directory << unreadable;
+        }
+        QTest::newRow("export-records, missing")
+            << QStringList{"export-records", "--csv", "{station}/out.csv"} << false
+            << "oribel-admin : ni Resultat.par ni Resultat.pa5 dans {station}/ : rien à exporter.\n";
+        QTest::newRow("export-records, a directory")
+            << QStringList{"export-records", "--csv", "{station}/out.csv"} << true
+            << "oribel-admin : Impossible de lire le fichier {station}/Resultat.par : {station}/out.csv n'est pas "
+               "écrit.\n";
+    }
+    void statisticsCommandsNeedAReadableResultatPar() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, directory);
+        QFETCH(QString, err);
+        if (directory)
+            QVERIFY(QDir(m_dir->path()).mkdir("Resultat.par"));
+        writeFile(path("Etalon.par"), "ancien\r\n");
+        writeFile(path("out.csv"), "ancien\r\n");
+        const Run run = admin(arguments);
+        QCOMPARE(run.err, expand(err));
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(readFile(path("Etalon.par")), std::string("ancien\r\n"));
+        QCOMPARE(readFile(path("out.csv")), std::string("ancien\r\n"));
+        QCOMPARE(QDir(m_dir->path()).entryList({".*tmp*"}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    void buildNormsKeepsTheOldNormsWhenItCannotWrite() {
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 "));
+        QVERIFY(QDir(m_dir->path()).mkpath("Etalon.par/dedans"));
+        const Run run = admin({"build-norms"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.err, "oribel-admin : Impossible d'écrire le fichier " + station() +
+                              "/Etalon.par : l'étalonnage précédent est conservé.\n");
+        QVERIFY(QDir(path("Etalon.par/dedans")).exists());
+    }
+
+    // Both series of the common directory, one row per record, decoded to UTF-8.
+    void exportRecordsWritesBothSeriesOfTheCommonDirectory() {
+        QTemporaryDir common;
+        test::writeLocalIni(station(), {.commonDirectory = common.path().toStdString() + "/"});
+        writeFile(common.filePath("Resultat.par"),
+                  record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2", " 0 4") +
+                      record("ORIBEL;G;00;Apprenti, \"CFA\";", "01 02 03 04 05 06 07 08 09 10 11 12 13 "));
+        writeFile(common.filePath("Resultat.pa5"), "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n");
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1")); // not the common one
+        const Run run = admin({"export-records", "--csv", "{station}/records.csv"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, station() + "/records.csv : 2 enregistrement(s) de Resultat.par, 1 de Resultat.pa5\n");
+        QCOMPARE(run.err, std::string("oribel-admin : 1 enregistrement(s) ont plus de valeurs qu'un module n'a de "
+                                      "colonnes : les valeurs en trop ne sont pas exportées.\n"));
+        const std::string csv = readFile(path("records.csv"));
+        QVERIFY2(csv.starts_with("serie,sexe,famille,situation,satisfaction,EPP1,EPP2,"), csv.c_str());
+        QVERIFY2(csv.find("\r\nprincipale,F,43,3ème,1,17,05,00,28,10,11,12,13,14,15,16,15,4,5,4,4,3,3,3,2,0,4,,") !=
+                     std::string::npos,
+                 csv.c_str());
+        QVERIFY2(csv.find("\r\nprincipale,G,,\"Apprenti, \"\"CFA\"\"\",,01,02,03,04,05,06,07,08,09,10,11,12,,") !=
+                     std::string::npos,
+                 csv.c_str());
+        QVERIFY2(csv.ends_with("\r\njunior,F,,Segpa,2" + std::string(12 + 8 + 60, ',') + ",05,12,07,10,11,12" +
+                               std::string(8 + 60, ',') + "\r\n"),
+                 csv.c_str());
+        QCOMPARE(csv.find("Seconde"), std::string::npos);
+        QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 4);
+    }
+
+    // A relative name is taken from the current directory.
+    void programExportsRecordsToARelativeName() {
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        const Run run = program({"export-records", "--csv", "export.csv"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, station() + "/export.csv : 1 enregistrement(s) de Resultat.par, 0 de Resultat.pa5\n");
+        QVERIFY(readFile(path("export.csv")).find("\r\nprincipale,F,SPT,Seconde,1,") != std::string::npos);
     }
 
     void consoleDialogsTellAndAnswerNo_data() {

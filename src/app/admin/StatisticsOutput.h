@@ -1,0 +1,24 @@
+// What the statistics commands share: the population options of satisfaction and ear-ranking, the files
+// of the common directory, and a station message written as console text.
+#pragma once
+
+#include "Command.h"
+#include "statistics/SatisfactionCounts.h"
+
+#include <optional>
+
+namespace oribel::admin {
+
+// --sex F|G and --level 3|S|T|N, each at most once, in any order (a letter in either case); an option
+// left out means any. nullopt, told as a usage error on `err`, for any other argument.
+std::optional<ChoixPopulation> populationOptions(std::string_view command, const std::vector<std::string>& args,
+                                                 std::ostream& err);
+
+// The statistics file of the station's common directory: Resultat.par, or Resultat.pa5 for `junior`.
+std::filesystem::path statisticsFile(const Station& station, bool junior = false);
+
+// The text of a message box: CR LF (and a lone CR) become '\n', with a line end after the last line.
+// The break that opens most messages, standing for the gap below the title, is dropped.
+std::string consoleText(std::string_view text);
+
+} // namespace oribel::admin
