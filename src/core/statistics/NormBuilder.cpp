@@ -31,6 +31,48 @@ std::string_view description(const Population& population, bool belgique, bool p
     return belgique ? population.descriptionBelgique : population.descriptionFrance;
 }
 
+bool chiffre(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+std::string_view sansBlancsEnTete(std::string_view ligne) {
+    std::size_t i = 0;
+    while (i < ligne.size() && ligne[i] == ' ')
+        ++i;
+    return ligne.substr(i);
+}
+
+// The lines as the station writes them, read without the general cutting: "17 05 ... 15 " (twelve
+// two-digit scores each followed by a blank) and " 4 5 4 4 3 3 3 2" (eight digits after blanks). Any
+// other shape goes to lireValeurs, which gives the same values for these.
+bool scoresEPP(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) {
+    const std::string_view texte = sansBlancsEnTete(ligne);
+    if (texte.size() != 3 * CategoriesEPP)
+        return false;
+    bool regulier = true;
+    for (int k = 0; k < CategoriesEPP; ++k) {
+        const char* groupe = texte.data() + 3 * k;
+        regulier &= chiffre(groupe[0]) & chiffre(groupe[1]) & (groupe[2] == ' ');
+        valeurs[static_cast<std::size_t>(k)] = (groupe[0] - '0') * 10 + (groupe[1] - '0');
+    }
+    return regulier;
+}
+
+bool choixValeurs(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) {
+    std::string_view texte = sansBlancsEnTete(ligne);
+    if (texte.size() == 2 * ValeursEVP && texte.back() == ' ')
+        texte.remove_suffix(1);
+    if (texte.size() != 2 * ValeursEVP - 1)
+        return false;
+    bool regulier = true;
+    for (int v = 0; v < ValeursEVP; ++v) {
+        const char c = texte[static_cast<std::size_t>(2 * v)];
+        regulier &= chiffre(c) & (v + 1 == ValeursEVP || texte[static_cast<std::size_t>(2 * v + 1)] == ' ');
+        valeurs[static_cast<std::size_t>(v)] = c - '0';
+    }
+    return regulier;
+}
+
 } // namespace
 
 void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregistrement) {
@@ -39,18 +81,18 @@ void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregi
         return;
     ComptesPopulation& population = comptes.populations[index];
     std::array<int, MaxValeurs> valeurs;
-    if (!champ(enregistrement.ligne2).empty()) {
+    if (!champVide(enregistrement.ligne2)) {
         ++comptes.totalEnregistrements;
-        if (lireValeurs(enregistrement.ligne2, valeurs) == CategoriesEPP) {
+        if (scoresEPP(enregistrement.ligne2, valeurs) || lireValeurs(enregistrement.ligne2, valeurs) == CategoriesEPP) {
             ++population.elevesEPP;
             for (int k = 0; k < CategoriesEPP; ++k)
                 if (valeurs[k] >= 0 && valeurs[k] <= ScoreMaxEPP)
                     ++population.epp[k][valeurs[k]];
         }
     }
-    if (!champ(enregistrement.ligne3).empty()) {
+    if (!champVide(enregistrement.ligne3)) {
         ++comptes.totalEnregistrements;
-        if (lireValeurs(enregistrement.ligne3, valeurs) == ValeursEVP) {
+        if (choixValeurs(enregistrement.ligne3, valeurs) || lireValeurs(enregistrement.ligne3, valeurs) == ValeursEVP) {
             ++population.elevesValeurs;
             for (int v = 0; v < ValeursEVP; ++v)
                 if (valeurs[v] >= 0 && valeurs[v] <= ChoixMaxEVP)

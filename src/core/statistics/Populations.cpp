@@ -59,25 +59,27 @@ std::string_view champ(std::string_view ligne) {
 }
 
 std::size_t lireValeurs(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) {
-    const std::string_view texte = champ(ligne);
-    const char* p = texte.data();
-    const char* const fin = p + texte.size();
+    // One pass over the bytes: this runs for every line of files of a million records.
+    const char* p = ligne.data();
+    const char* const fin = p + ligne.size();
+    while (p < fin && *p == ' ')
+        ++p;
     std::size_t n = 0;
-    while (p < fin && n < MaxValeurs) {
-        // One piece: up to and including the next blank.
-        const auto blanc = static_cast<const char*>(std::memchr(p, ' ', static_cast<std::size_t>(fin - p)));
-        const char* const finPiece = blanc ? blanc + 1 : fin;
+    while (p < fin && n < MaxValeurs && *p != ',') {
+        // A piece runs up to and including the next blank; its number may follow tabs and a sign.
         const char* c = p;
-        while (c < finPiece && (*c == ' ' || *c == '\t'))
+        while (c < fin && *c == '\t')
             ++c;
         bool negatif = false;
-        if (c < finPiece && (*c == '-' || *c == '+'))
+        if (c < fin && (*c == '-' || *c == '+'))
             negatif = *c++ == '-';
         int valeur = 0;
-        for (; c < finPiece && *c >= '0' && *c <= '9'; ++c)
+        for (; c < fin && static_cast<unsigned char>(*c - '0') < 10; ++c)
             valeur = valeur < 100000000 ? valeur * 10 + (*c - '0') : valeur;
         valeurs[n++] = negatif ? -valeur : valeur;
-        p = finPiece;
+        while (c < fin && *c != ' ' && *c != ',')
+            ++c;
+        p = c < fin && *c == ' ' ? c + 1 : c;
     }
     return n;
 }

@@ -37,6 +37,13 @@ std::size_t populationDe(const EnregistrementStatistique& enregistrement);
 
 // A line read as one field: leading blanks dropped, cut at the first comma.
 std::string_view champ(std::string_view ligne);
+// Whether that field is empty.
+inline bool champVide(std::string_view ligne) {
+    std::size_t i = 0;
+    while (i < ligne.size() && ligne[i] == ' ')
+        ++i;
+    return i == ligne.size() || ligne[i] == ',';
+}
 
 // The values of a score line: the field is cut after each blank (or at its end), each piece read as the
 // number it starts with (0 when none). At most MaxValeurs are read; returns how many.

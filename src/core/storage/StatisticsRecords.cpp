@@ -11,7 +11,7 @@ namespace oribel {
 
 namespace {
 
-constexpr std::size_t TailleMorceau = std::size_t{1} << 20;
+constexpr std::size_t TailleTranche = std::size_t{1} << 20;
 
 // A file descriptor closed on every way out.
 class Descripteur {
@@ -51,6 +51,47 @@ char EnregistrementStatistique::initialeSituation() const {
     return separateur == std::string_view::npos || separateur + 1 >= entete.size() ? '\0' : entete[separateur + 1];
 }
 
+namespace {
+
+// Visits the complete records of [debut, limite) and returns where the first incomplete one starts. At the
+// end of the file (`fin`) what is left is the last record, cut short.
+const char* visiterEnregistrements(const char* debut, const char* limite, bool fin, const VisiteEnregistrement& visite,
+                                   std::uint64_t& nombre) {
+    EnregistrementStatistique enregistrement;
+    std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
+                                   &enregistrement.ligne4};
+    const char* position = debut;
+    for (;;) {
+        const char* p = position;
+        int completes = 0;
+        for (; completes < 4; ++completes) {
+            const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limite - p)));
+            if (!nl)
+                break;
+            *lignes[completes] = sansRetourChariot(p, nl);
+            p = nl + 1;
+        }
+        if (completes == 4) {
+            visite(enregistrement);
+            ++nombre;
+            position = p;
+            continue;
+        }
+        if (fin && (completes > 0 || p < limite)) {
+            if (p < limite)
+                *lignes[completes++] = sansRetourChariot(p, limite);
+            for (; completes < 4; ++completes)
+                *lignes[completes] = {};
+            visite(enregistrement);
+            ++nombre;
+            position = limite;
+        }
+        return position;
+    }
+}
+
+} // namespace
+
 LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
                                            const ProgressionLecture& progression) {
     LectureEnregistrements lecture;
@@ -66,70 +107,34 @@ LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier,
         return lecture;
     }
     const std::uint64_t taille = static_cast<std::uint64_t>(etat.st_size);
-
-    std::vector<char> tampon(TailleMorceau);
+    lecture.status = LectureStatus::Lue;
+    // Chunks of a fixed size, the record under way carried to the next one: memory stays flat whatever the
+    // size of the file.
+    std::vector<char> tampon(TailleTranche);
     std::size_t rempli = 0;
     std::uint64_t lus = 0;
-    bool fin = false;
-    EnregistrementStatistique enregistrement;
-    std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
-                                   &enregistrement.ligne4};
     for (;;) {
-        if (!fin) {
-            const ssize_t n = ::read(fd.get(), tampon.data() + rempli, tampon.size() - rempli);
-            if (n < 0) {
-                if (errno == EINTR || errno == EAGAIN)
-                    continue;
-                lecture.status = LectureStatus::Illisible;
-                return lecture;
-            }
-            fin = n == 0;
-            rempli += static_cast<std::size_t>(n);
-            lus += static_cast<std::uint64_t>(n);
-            if (progression && n > 0)
-                progression(lus, std::max(lus, taille));
-        }
-        const char* const debut = tampon.data();
-        const char* const limite = debut + rempli;
-        const char* position = debut;
-        for (;;) {
-            const char* p = position;
-            int completes = 0;
-            for (; completes < 4; ++completes) {
-                const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limite - p)));
-                if (!nl)
-                    break;
-                *lignes[completes] = sansRetourChariot(p, nl);
-                p = nl + 1;
-            }
-            if (completes == 4) {
-                visite(enregistrement);
-                ++lecture.enregistrements;
-                position = p;
+        const ssize_t n = ::read(fd.get(), tampon.data() + rempli, tampon.size() - rempli);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
                 continue;
-            }
-            // The end of the file: what is left is the last record, cut short.
-            if (fin && (completes > 0 || p < limite)) {
-                if (p < limite)
-                    *lignes[completes++] = sansRetourChariot(p, limite);
-                for (; completes < 4; ++completes)
-                    *lignes[completes] = {};
-                visite(enregistrement);
-                ++lecture.enregistrements;
-                position = limite;
-            }
-            break;
+            lecture.status = LectureStatus::Illisible;
+            return lecture;
         }
+        const bool fin = n == 0;
+        rempli += static_cast<std::size_t>(n);
+        lus += static_cast<std::uint64_t>(n);
+        if (progression && n > 0)
+            progression(lus, std::max(lus, taille));
+        const char* const suite =
+            visiterEnregistrements(tampon.data(), tampon.data() + rempli, fin, visite, lecture.enregistrements);
         if (fin)
-            break;
-        // The record under way moves to the front; one longer than the buffer makes it grow.
-        rempli = static_cast<std::size_t>(limite - position);
-        std::memmove(tampon.data(), position, rempli);
+            return lecture;
+        rempli = static_cast<std::size_t>(tampon.data() + rempli - suite);
+        std::memmove(tampon.data(), suite, rempli);
         if (rempli == tampon.size())
             tampon.resize(tampon.size() * 2);
     }
-    lecture.status = LectureStatus::Lue;
-    return lecture;
 }
 
 } // namespace oribel

@@ -114,6 +114,21 @@ TEST_F(Records, ALimitNoScoreReachesKeepsThatOfThePopulationBefore) {
     EXPECT_EQ(limites[0][3], gar43[3]);
 }
 
+TEST_F(Records, LinesOfAnotherShapeCountForTheirValues) {
+    // The same pupils, their lines as the station writes them, then in shapes it never writes.
+    for (int i = 0; i < 12; ++i)
+        add("F", "3Vp", "1", eppLine(i % 10, 9 - i % 10), " 7 6 5 4 3 2 1 0");
+    const std::vector<std::string> written = lignesEtalon(compterEtalonnage(file()), false, "");
+    m_lines.clear();
+    for (int i = 0; i < 12; ++i) {
+        std::string epp = "  " + std::to_string(i % 10);
+        for (int k = 1; k < 12; ++k)
+            epp += " " + std::to_string(9 - i % 10);
+        add("F", "3Vp", "1", epp, "7 6 5 4 3 2 1 0,9 9");
+    }
+    EXPECT_EQ(lignesEtalon(compterEtalonnage(file()), false, ""), written);
+}
+
 TEST_F(Records, EtalonParIsWrittenInTheNormsFormatAndReadsBack) {
     for (int score : {2, 3, 3, 5, 6, 8, 8, 9, 12, 15})
         add("G", "3\xE8me", "1", eppLine(score, 10), " 7 0 1 2 3 4 5 6");
