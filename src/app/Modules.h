@@ -1,4 +1,5 @@
-// The station's modules: the one list that a new module joins.
+// The station's modules (ModuleList.cpp, no Qt) and their screens (Modules.cpp): a new module joins both
+// lists.
 #pragma once
 
 namespace oribel {

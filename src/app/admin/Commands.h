@@ -4,6 +4,8 @@
 #include "Command.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace oribel::admin {
 
@@ -15,6 +17,11 @@ const AdminCommand& buildNormsCommand();
 const AdminCommand& satisfactionCommand();
 const AdminCommand& earRankingCommand();
 const AdminCommand& exportRecordsCommand();
+
+// How the print command prints in this process: none by default, and the command then runs the printing
+// program beside the tool.
+using Impression = int (*)(AdminContext& context, const std::vector<std::string>& names, bool simplified);
+void installerImpression(Impression impression);
 
 // Every command, in the order of the help.
 std::span<const AdminCommand* const> adminCommands();

@@ -1,18 +1,45 @@
-// print [--simplified] NOM...: the reports of saves on the printer of Site.ini.
+// print [--simplified] NOM...: the reports of saves on the printer of Site.ini. Printing needs Qt, which
+// the other commands do without: the tool hands it to the printing program beside it (oribel-admin-print),
+// unless a printer was installed in this process.
 #include "Commands.h"
-#include "SaveReports.h"
-#include "reports/QtPrinterService.h"
-#include "station/Station.h"
-#include "widgets/Fonts.h"
 
-#include <QApplication>
+#include <spawn.h>
+#include <sys/wait.h>
 
-#include <clocale>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
+
+extern char** environ;
 
 namespace oribel::admin {
 
 namespace {
+
+Impression impressionInstallee = nullptr;
+
+// The same command line, run by the printing program found beside this one.
+int lancerProgrammeImpression(AdminContext& context) {
+    std::error_code error;
+    const std::filesystem::path programme =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "oribel-admin-print";
+    if (error || !context.argv || !std::filesystem::exists(programme, error)) {
+        tell(context.err, "l'impression n'est pas installée : " + programme.string() + " est introuvable.");
+        return ExitFailed;
+    }
+    context.out.flush();
+    context.err.flush();
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, programme.c_str(), nullptr, nullptr, context.argv, environ) != 0) {
+        tell(context.err, "impossible de lancer " + programme.string() + ".");
+        return ExitFailed;
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return ExitFailed;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : ExitFailed;
+}
 
 class PrintCommand : public AdminCommand {
 public:
@@ -36,34 +63,15 @@ public:
             return fail(context.err, "print attend au moins un nom de sauvegarde.");
         if (!context.requireStation())
             return ExitUsage;
-
-        // Printing needs the Qt application; without a display it runs offscreen.
-        std::unique_ptr<QApplication> application;
-        if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            application = std::make_unique<QApplication>(context.argc, context.argv);
-        }
-        // Qt takes the locale of the environment; numbers in files keep the point.
-        std::setlocale(LC_NUMERIC, "C");
-        installFontSubstitutions();
-
-        QtPrinterService printer(context.clock);
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        if (!printer.available()) {
-            tell(context.err, "Vous n'avez pas d'imprimante connectée");
-            return ExitFailed;
-        }
-        station->EditionComplete = !simplified;
-        return produceSaveReports(context, *station, names, ReportsTo::Printer, [&printer](const Sortie&) {
-            const QString pdf = printer.lastPdfFile();
-            return "imprimé" + (pdf.isEmpty() ? std::string() : " dans " + pdf.toStdString());
-        });
+        return impressionInstallee ? impressionInstallee(context, names, simplified) : lancerProgrammeImpression(context);
     }
 };
 
 } // namespace
+
+void installerImpression(Impression impression) {
+    impressionInstallee = impression;
+}
 
 const AdminCommand& printCommand() {
     static const PrintCommand command;

@@ -7,6 +7,7 @@
 #include "admin/Commands.h"
 #include "admin/ConsoleDialogs.h"
 #include "admin/SilentProgress.h"
+#include "QtPrint.h"
 #include "station/Clock.h"
 #include "station/OperatorCode.h"
 #include "station/Passation.h"
@@ -219,6 +220,9 @@ private:
     }
 
 private slots:
+    // In this process the print command prints itself; the program hands it to oribel-admin-print.
+    void initTestCase() { admin::installerImpressionQt(); }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         test::writeLocalIni(station());

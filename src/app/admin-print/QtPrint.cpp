@@ -1,0 +1,51 @@
+// Printing for oribel-admin: the reports of saves on the Qt printer of Site.ini.
+#include "QtPrint.h"
+
+#include "admin/Commands.h"
+#include "admin/SaveReports.h"
+#include "reports/QtPrinterService.h"
+#include "station/Station.h"
+#include "widgets/Fonts.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <ostream>
+
+namespace oribel::admin {
+
+namespace {
+
+int imprimerAvecQt(AdminContext& context, const std::vector<std::string>& names, bool simplified) {
+    // Printing needs the Qt application; without a display it runs offscreen.
+    std::unique_ptr<QApplication> application;
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QApplication>(context.argc, context.argv);
+    }
+    // Qt takes the locale of the environment; numbers in files keep the point.
+    std::setlocale(LC_NUMERIC, "C");
+    installFontSubstitutions();
+
+    QtPrinterService printer(context.clock);
+    const std::unique_ptr<Station> station = context.openStation(printer);
+    if (!printer.available()) {
+        tell(context.err, "Vous n'avez pas d'imprimante connectée");
+        return ExitFailed;
+    }
+    station->EditionComplete = !simplified;
+    return produceSaveReports(context, *station, names, ReportsTo::Printer, [&printer](const Sortie&) {
+        const QString pdf = printer.lastPdfFile();
+        return "imprimé" + (pdf.isEmpty() ? std::string() : " dans " + pdf.toStdString());
+    });
+}
+
+} // namespace
+
+void installerImpressionQt() {
+    installerImpression(imprimerAvecQt);
+}
+
+} // namespace oribel::admin
