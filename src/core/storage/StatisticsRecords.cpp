@@ -7,6 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace oribel {
 
 namespace {
@@ -27,6 +31,49 @@ public:
 
 private:
     int m_fd;
+};
+
+// The line ends of a span, in order, found sixteen bytes at a time: records are short lines, and a
+// search started at each line would cost more than the lines themselves.
+class FinsDeLigne {
+public:
+    FinsDeLigne(const char* debut, const char* limite) : m_bloc(debut), m_limite(limite) { charger(); }
+
+    // The next '\n' at or after `depuis`, or nullptr.
+    const char* suivante(const char* depuis) {
+        for (;;) {
+            while (m_masque) {
+                const char* const trouve = m_bloc + __builtin_ctz(m_masque);
+                m_masque &= m_masque - 1;
+                if (trouve >= depuis)
+                    return trouve;
+            }
+            m_bloc += 16;
+            if (m_bloc >= m_limite)
+                return nullptr;
+            charger();
+        }
+    }
+
+private:
+    void charger() {
+#if defined(__SSE2__)
+        if (m_limite - m_bloc >= 16) {
+            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_bloc));
+            m_masque = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8('\n'))));
+            return;
+        }
+#endif
+        m_masque = 0;
+        const std::ptrdiff_t n = std::min<std::ptrdiff_t>(16, m_limite - m_bloc);
+        for (std::ptrdiff_t i = 0; i < n; ++i)
+            if (m_bloc[i] == '\n')
+                m_masque |= 1u << i;
+    }
+
+    const char* m_bloc;
+    const char* m_limite;
+    unsigned m_masque = 0;
 };
 
 std::string_view sansRetourChariot(const char* debut, const char* fin) {
@@ -60,12 +107,13 @@ const char* visiterEnregistrements(const char* debut, const char* limite, bool f
     EnregistrementStatistique enregistrement;
     std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
                                    &enregistrement.ligne4};
+    FinsDeLigne fins(debut, limite);
     const char* position = debut;
     for (;;) {
         const char* p = position;
         int completes = 0;
         for (; completes < 4; ++completes) {
-            const auto* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limite - p)));
+            const char* const nl = p < limite ? fins.suivante(p) : nullptr;
             if (!nl)
                 break;
             *lignes[completes] = sansRetourChariot(p, nl);
