@@ -94,8 +94,11 @@ std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::strin
 }
 
 char EnregistrementStatistique::initialeSituation() const {
-    const std::size_t separateur = entete.size() > 9 ? entete.find(';', 9) : std::string_view::npos;
-    return separateur == std::string_view::npos || separateur + 1 >= entete.size() ? '\0' : entete[separateur + 1];
+    // The separator stands a few characters further: a loop beats a search here.
+    for (std::size_t i = 9; i + 1 < entete.size(); ++i)
+        if (entete[i] == ';')
+            return entete[i + 1];
+    return '\0';
 }
 
 namespace {
