@@ -33,7 +33,7 @@ private:
     int m_fd;
 };
 
-// The line ends of a span, in order, found sixteen bytes at a time: records are short lines, and a
+// The line ends of a span, in order, found sixty-four bytes at a time: records are short lines, and a
 // search started at each line would cost more than the lines themselves.
 class FinsDeLigne {
 public:
@@ -43,12 +43,12 @@ public:
     const char* suivante(const char* depuis) {
         for (;;) {
             while (m_masque) {
-                const char* const trouve = m_bloc + __builtin_ctz(m_masque);
+                const char* const trouve = m_bloc + __builtin_ctzll(m_masque);
                 m_masque &= m_masque - 1;
                 if (trouve >= depuis)
                     return trouve;
             }
-            m_bloc += 16;
+            m_bloc += 64;
             if (m_bloc >= m_limite)
                 return nullptr;
             charger();
@@ -58,22 +58,28 @@ public:
 private:
     void charger() {
 #if defined(__SSE2__)
-        if (m_limite - m_bloc >= 16) {
-            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_bloc));
-            m_masque = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, _mm_set1_epi8('\n'))));
+        if (m_limite - m_bloc >= 64) {
+            const __m128i nl = _mm_set1_epi8('\n');
+            std::uint64_t masque = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_bloc + 16 * i));
+                masque |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, nl))))
+                          << (16 * i);
+            }
+            m_masque = masque;
             return;
         }
 #endif
         m_masque = 0;
-        const std::ptrdiff_t n = std::min<std::ptrdiff_t>(16, m_limite - m_bloc);
+        const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, m_limite - m_bloc);
         for (std::ptrdiff_t i = 0; i < n; ++i)
             if (m_bloc[i] == '\n')
-                m_masque |= 1u << i;
+                m_masque |= std::uint64_t{1} << i;
     }
 
     const char* m_bloc;
     const char* m_limite;
-    unsigned m_masque = 0;
+    std::uint64_t m_masque = 0;
 };
 
 std::string_view sansRetourChariot(const char* debut, const char* fin) {
