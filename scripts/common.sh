@@ -43,12 +43,17 @@ ensure_locale() {
 }
 
 # build_project BUILD_DIR [TARGET...]
+# ORIBEL_CMAKE_OPTIONS, an array when set, adds its options to the configuration (./test --sanitize).
 build_project() {
     local dir="$1"
     shift
     local werror=OFF
     [ -n "${CI:-}" ] && werror=ON
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIBEL_WERROR="$werror" >/dev/null
+    local extra=()
+    if [ -n "${ORIBEL_CMAKE_OPTIONS+set}" ]; then
+        extra=("${ORIBEL_CMAKE_OPTIONS[@]}")
+    fi
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORIBEL_WERROR="$werror" "${extra[@]}" >/dev/null
     local targets=()
     for target in "$@"; do
         targets+=(--target "$target")

@@ -1,0 +1,16 @@
+// The trades file Metiers.txt.
+#include "FuzzSupport.h"
+
+#include "activities/ItemFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace oribel;
+    const auto file = chargerMetiers(fuzz::writeInput(NomFichierMetiers, fuzz::bytesOf(data, size)));
+    if (file.loaded()) {
+        fuzz::check(file.declared >= 1 && file.declared <= CapaciteItems);
+        fuzz::check(file.items.size() == static_cast<std::size_t>(file.declared));
+    } else {
+        fuzz::check(file.declared == 0);
+    }
+    return 0;
+}
