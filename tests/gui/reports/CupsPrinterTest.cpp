@@ -109,7 +109,7 @@ private:
 private slots:
     void initTestCase() {
         installFontSubstitutions();
-        for (const QString& needed : {Cupsd, QString("/usr/lib/cups/filter")})
+        for (const QString& needed : {Cupsd})
             if (!QFileInfo::exists(needed))
                 QSKIP(qPrintable("pas de serveur d'impression à essayer (" + needed +
                                  " manque : paquets cups-daemon, cups-client, cups-filters et printer-driver-cups-pdf)"));
