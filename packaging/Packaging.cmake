@@ -1,0 +1,72 @@
+# Installation under /usr and the Debian package: `cmake --build BUILD --target package`.
+include(GNUInstallDirs)
+
+set(ORIBEL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+install(TARGETS oribel oribel-admin oribel-admin-print RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${ORIBEL_PACKAGING_DIR}/oribel-init-station ${ORIBEL_PACKAGING_DIR}/oribel-kiosk
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The shipped data, under its own names: oribel-init-station makes a station directory of it.
+file(GLOB ORIBEL_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+install(FILES ${ORIBEL_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/oribel)
+
+install(FILES ${ORIBEL_PACKAGING_DIR}/oribel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORIBEL_PACKAGING_DIR}/oribel-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
+        RENAME oribel.desktop)
+
+# Man pages, compressed reproducibly (no name, no date in the gzip header).
+set(ORIBEL_MAN_PAGES oribel oribel-admin oribel-init-station oribel-kiosk)
+set(ORIBEL_MAN_OUTPUTS)
+foreach(page ${ORIBEL_MAN_PAGES})
+    set(source ${ORIBEL_PACKAGING_DIR}/man/${page}.1)
+    set(output ${CMAKE_BINARY_DIR}/packaging/man/${page}.1.gz)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/man
+                       COMMAND gzip -9 -n -c ${source} > ${output}
+                       DEPENDS ${source} VERBATIM)
+    list(APPEND ORIBEL_MAN_OUTPUTS ${output})
+endforeach()
+add_custom_target(oribel-man ALL DEPENDS ${ORIBEL_MAN_OUTPUTS})
+install(FILES ${ORIBEL_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME oribel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "Équipe ORIBEL <oribel@oribel.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Équipe ORIBEL <oribel@oribel.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "station d'aide à l'orientation en libre service")
+# The first line of the control field is the summary; CPack indents the lines below.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "ORIBEL est une station d'aide à l'orientation laissée en libre service dans un
+CDI, un CIO ou un centre PMS : l'élève y passe de courts questionnaires
+(personnalité, valeurs professionnelles, lieux de travail, activités, métiers),
+lit ses résultats et repart avec un compte rendu imprimé ou un fichier texte.
+
+Le paquet contient la station (oribel), l'outil de l'opérateur (oribel-admin),
+les données de démonstration, oribel-init-station qui prépare un dossier de
+station, et une session X « ORIBEL » qui lance la station en borne.")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The fonts replace Arial and Times New Roman on screen and on paper.
+find_program(ORIBEL_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(ORIBEL_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6widgets6, libqt6printsupport6, libqt6gui6, libqt6core6, fonts-liberation")
+endif()
+include(CPack)
+
+if(ORIBEL_BUILD_TESTS)
+    # Packs the build into a temporary directory (never the build's own package), unpacks and runs it.
+    add_test(NAME package.deb
+             COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/deb_package_test.sh ${CMAKE_BINARY_DIR}
+                     ${CMAKE_SOURCE_DIR}/data ${PROJECT_VERSION} $<TARGET_FILE:oribel-admin>)
+    set_tests_properties(package.deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
+                                                ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
