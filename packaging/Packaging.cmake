@@ -63,10 +63,11 @@ endif()
 include(CPack)
 
 if(ORIBEL_BUILD_TESTS)
-    # Packs the build into a temporary directory (never the build's own package), unpacks and runs it.
+    # Packs the built tree into a temporary directory (never the build's own package), unpacks and
+    # runs it. cpack first brings `all` up to date, as ./test has just done.
     add_test(NAME package.deb
              COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/deb_package_test.sh ${CMAKE_BINARY_DIR}
-                     ${CMAKE_SOURCE_DIR}/data ${PROJECT_VERSION} $<TARGET_FILE:oribel-admin>)
+                     ${CMAKE_SOURCE_DIR}/data ${PROJECT_VERSION})
     set_tests_properties(package.deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
                                                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
