@@ -112,10 +112,15 @@ done
 [ ! -e "$st/OribelFrance.etl" ] || echec "OribelFrance.etl copié sous son nom dans la station"
 [ "$(find "$st" -mindepth 1 | wc -l)" -eq "$(find "$data" -mindepth 1 | wc -l)" ] || echec "fichiers en trop dans la station : $(ls -A "$st")"
 
-# The print command finds oribel-admin-print beside the installed oribel-admin.
-"$root/usr/bin/oribel-admin" --station "$st" print Inexistant >"$tmp/print.txt" 2>&1
-if grep -q "introuvable" "$tmp/print.txt"; then
-    echec "oribel-admin print ne trouve pas oribel-admin-print : $(cat "$tmp/print.txt")"
+# The print command reaches oribel-admin-print beside the installed oribel-admin, which answers
+# that there is no such save.
+impression="$tmp/impression"
+init "$impression"
+: >"$impression/Oribel.Ini"
+"$root/usr/bin/oribel-admin" --station "$impression" print Inexistant >"$tmp/print.txt" 2>&1
+code=$?
+if [ "$code" -ne 1 ] || ! grep -q "Inexistant : aucune sauvegarde" "$tmp/print.txt"; then
+    echec "oribel-admin print sans oribel-admin-print (code $code) : $(cat "$tmp/print.txt")"
 fi
 
 # Run again: what is present stays, what is missing comes back.
