@@ -23,10 +23,15 @@ inline void limitFileSize(rlim_t maxBytes) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// In a child process: lets it map at most maxBytes, allocations then fail.
+// In a child process: lets it map at most maxBytes, allocations then fail. Under AddressSanitizer, whose
+// shadow memory is mapped far beyond any such bound, only the time limit bounds the child.
 inline void limitMemory(rlim_t maxBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    static_cast<void>(maxBytes);
+#else
     const rlimit limit{maxBytes, maxBytes};
     ::setrlimit(RLIMIT_AS, &limit);
+#endif
 }
 
 // Runs body in a child process and gives its exit code (-1 if it did not exit normally).

@@ -52,7 +52,7 @@ bool scoresEPP(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) {
     bool regulier = true;
     for (int k = 0; k < CategoriesEPP; ++k) {
         const char* groupe = texte.data() + 3 * k;
-        regulier &= chiffre(groupe[0]) & chiffre(groupe[1]) & (groupe[2] == ' ');
+        regulier = regulier && chiffre(groupe[0]) && chiffre(groupe[1]) && groupe[2] == ' ';
         valeurs[static_cast<std::size_t>(k)] = (groupe[0] - '0') * 10 + (groupe[1] - '0');
     }
     return regulier;
@@ -67,7 +67,7 @@ bool choixValeurs(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) 
     bool regulier = true;
     for (int v = 0; v < ValeursEVP; ++v) {
         const char c = texte[static_cast<std::size_t>(2 * v)];
-        regulier &= chiffre(c) & (v + 1 == ValeursEVP || texte[static_cast<std::size_t>(2 * v + 1)] == ' ');
+        regulier = regulier && chiffre(c) && (v + 1 == ValeursEVP || texte[static_cast<std::size_t>(2 * v + 1)] == ' ');
         valeurs[static_cast<std::size_t>(v)] = c - '0';
     }
     return regulier;
