@@ -30,6 +30,18 @@ std::string aDroite(const std::string& texte, std::size_t largeur) {
     return std::string(longueur < largeur ? largeur - longueur : 1, ' ') + texte;
 }
 
+// The activities of the ranking, in its order, with their counts: from the highest count reached down,
+// each count's activities in their order, stopping after the first count at which more than four are listed.
+std::vector<std::pair<std::size_t, int>> activitesClassees(const ComptesActivites& comptes) {
+    std::vector<std::pair<std::size_t, int>> liste;
+    const int plusHaut = *std::max_element(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end());
+    for (int compte = plusHaut; compte >= 1 && liste.size() <= 4; --compte)
+        for (std::size_t a = 0; a < comptes.tresInteressantes.size(); ++a)
+            if (comptes.tresInteressantes[a] == compte)
+                liste.emplace_back(a, compte);
+    return liste;
+}
+
 } // namespace
 
 Filtre ChoixPopulation::filtre() const {
@@ -130,15 +142,8 @@ ComptesActivites compterActivites(const std::filesystem::path& resultatPar, cons
 Message messageClassement(const ComptesActivites& comptes, const ChoixPopulation& choix,
                           const std::vector<std::string>& textes) {
     Message message{choix.partieSexe() + choix.partieNiveau(), {}};
-    // From the highest count reached, however high.
-    const int plusHaut = *std::max_element(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end());
-    int listees = 0;
-    for (int compte = plusHaut; compte >= 1 && listees <= 4; --compte)
-        for (std::size_t a = 0; a < comptes.tresInteressantes.size(); ++a)
-            if (comptes.tresInteressantes[a] == compte) {
-                message.texte += std::string(CrLf) + " " + std::to_string(compte) + " " + (a < textes.size() ? textes[a] : "");
-                ++listees;
-            }
+    for (const auto& [a, compte] : activitesClassees(comptes))
+        message.texte += std::string(CrLf) + " " + std::to_string(compte) + " " + (a < textes.size() ? textes[a] : "");
     return message;
 }
 
@@ -169,17 +174,15 @@ Graphique graphiqueClassement(const ComptesActivites& comptes, const std::vector
                               double largeur) {
     Graphique graphique;
     graphique.hauteurLigne = 330 * f;
-    const int plusHaut = *std::max_element(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end());
-    int listees = 0;
-    for (int compte = plusHaut; compte >= 1 && listees <= 4; --compte)
-        for (std::size_t a = 0; a < comptes.tresInteressantes.size(); ++a)
-            if (comptes.tresInteressantes[a] == compte) {
-                graphique.lignes.push_back(aDroite(std::to_string(compte), 6) + "  " +
-                                           (a < textes.size() ? textes[a] : "Activité " + std::to_string(a + 1)));
-                const double y = (listees + 0.3) * graphique.hauteurLigne;
-                graphique.barres.push_back({60 * f, 60 * f + largeur * compte / plusHaut, y, {0, 0, 200}});
-                ++listees;
-            }
+    const std::vector<std::pair<std::size_t, int>> liste = activitesClassees(comptes);
+    const int plusHaut = liste.empty() ? 0 : liste.front().second;
+    for (std::size_t rang = 0; rang < liste.size(); ++rang) {
+        const auto [a, compte] = liste[rang];
+        graphique.lignes.push_back(aDroite(std::to_string(compte), 6) + "  " +
+                                   (a < textes.size() ? textes[a] : "Activité " + std::to_string(a + 1)));
+        const double y = (rang + 0.3) * graphique.hauteurLigne;
+        graphique.barres.push_back({60 * f, 60 * f + largeur * compte / plusHaut, y, {0, 0, 200}});
+    }
     return graphique;
 }
 
