@@ -8,7 +8,9 @@
 #include "storage/TextFile.h"
 #include "storage/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace oribel {
 
@@ -49,10 +51,11 @@ bool scoresEPP(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) {
     const std::string_view texte = sansBlancsEnTete(ligne);
     if (texte.size() != 3 * CategoriesEPP)
         return false;
+    // Bitwise tests, not &&: one branch for the whole line.
     bool regulier = true;
     for (int k = 0; k < CategoriesEPP; ++k) {
         const char* groupe = texte.data() + 3 * k;
-        regulier = regulier && chiffre(groupe[0]) && chiffre(groupe[1]) && groupe[2] == ' ';
+        regulier &= chiffre(groupe[0]) & chiffre(groupe[1]) & (groupe[2] == ' ');
         valeurs[static_cast<std::size_t>(k)] = (groupe[0] - '0') * 10 + (groupe[1] - '0');
     }
     return regulier;
@@ -67,7 +70,7 @@ bool choixValeurs(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) 
     bool regulier = true;
     for (int v = 0; v < ValeursEVP; ++v) {
         const char c = texte[static_cast<std::size_t>(2 * v)];
-        regulier = regulier && chiffre(c) && (v + 1 == ValeursEVP || texte[static_cast<std::size_t>(2 * v + 1)] == ' ');
+        regulier &= chiffre(c) & (v + 1 == ValeursEVP || texte[static_cast<std::size_t>(2 * v + 1)] == ' ');
         valeurs[static_cast<std::size_t>(v)] = c - '0';
     }
     return regulier;
@@ -102,11 +105,35 @@ void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregi
 }
 
 ComptesEtalonnage compterEtalonnage(const std::filesystem::path& resultatPar, const ProgressionLecture& progression) {
-    ComptesEtalonnage comptes;
-    comptes.lecture =
-        lireEnregistrements(
-            resultatPar, [&comptes](const EnregistrementStatistique& e) { compter(comptes, e); }, progression)
-            .status;
+    // The counts add up: each run of the file is counted apart, on its own processor, then summed.
+    const std::size_t processeurs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    // Each run's counts on cache lines of their own, or the threads would keep taking them from each other.
+    struct alignas(64) Partie {
+        ComptesEtalonnage comptes;
+    };
+    std::vector<Partie> parties(processeurs);
+    std::vector<VisiteEnregistrement> visites;
+    for (Partie& partie : parties)
+        visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
+    const LectureEnParties lecture = lireEnregistrementsEnParties(resultatPar, visites, progression);
+
+    ComptesEtalonnage comptes = parties[0].comptes;
+    comptes.lecture = lecture.status;
+    for (std::size_t i = 1; i < lecture.parties; ++i) {
+        comptes.totalEnregistrements += parties[i].comptes.totalEnregistrements;
+        for (std::size_t p = 0; p < NombrePopulations; ++p) {
+            ComptesPopulation& somme = comptes.populations[p];
+            const ComptesPopulation& partie = parties[i].comptes.populations[p];
+            somme.elevesEPP += partie.elevesEPP;
+            somme.elevesValeurs += partie.elevesValeurs;
+            for (int k = 0; k < CategoriesEPP; ++k)
+                for (int s = 0; s <= ScoreMaxEPP; ++s)
+                    somme.epp[k][s] += partie.epp[k][s];
+            for (int v = 0; v < ValeursEVP; ++v)
+                for (int c = 0; c <= ChoixMaxEVP; ++c)
+                    somme.valeurs[v][c] += partie.valeurs[v][c];
+        }
+    }
     return comptes;
 }
 

@@ -1,5 +1,7 @@
 #include "statistics/Populations.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace oribel {
@@ -22,31 +24,29 @@ bool Filtre::accepte(const EnregistrementStatistique& enregistrement) const {
     return initiale && niveaux.find(initiale) != std::string_view::npos;
 }
 
+namespace {
+
+// The family of a situation's first character: 0 collège (4, 3), 1 lycée (S, P, T), 2 not at school (N, O),
+// 3 none. A table, not a switch: the situations of a file come in no order a branch could guess.
+constexpr std::array<std::uint8_t, 256> FamilleSituation = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (std::uint8_t& famille : table)
+        famille = 3;
+    table['4'] = table['3'] = 0;
+    table['S'] = table['P'] = table['T'] = 1;
+    table['N'] = table['O'] = 2;
+    return table;
+}();
+
+} // namespace
+
 std::size_t populationDe(const EnregistrementStatistique& enregistrement) {
     const char sexe = enregistrement.sexe();
-    if (sexe != 'F' && sexe != 'G')
-        return NombrePopulations;
-    const char initiale = enregistrement.initialeSituation();
-    std::size_t famille;
-    switch (initiale) {
-    case '4':
-    case '3':
-        famille = 0;
-        break;
-    case 'S':
-    case 'P':
-    case 'T':
-        famille = 1;
-        break;
-    case 'N':
-    case 'O':
-        famille = 2;
-        break;
-    default:
-        return NombrePopulations;
-    }
-    static constexpr std::size_t Table[2][3] = {{0, 1, 5}, {2, 3, 4}}; // [garçon, fille][43, SPT, NON]
-    return Table[sexe == 'F'][famille];
+    const std::uint8_t famille = FamilleSituation[static_cast<unsigned char>(enregistrement.initialeSituation())];
+    // [garçon, fille][collège, lycée, not at school, none]
+    static constexpr std::size_t Table[2][4] = {{0, 1, 5, NombrePopulations}, {2, 3, 4, NombrePopulations}};
+    const std::size_t population = Table[sexe == 'F'][famille];
+    return sexe == 'F' || sexe == 'G' ? population : NombrePopulations;
 }
 
 std::string_view champ(std::string_view ligne) {

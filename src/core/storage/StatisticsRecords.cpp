@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <atomic>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +20,8 @@ namespace oribel {
 
 namespace {
 
-constexpr std::size_t TailleTranche = std::size_t{1} << 20;
+// Small enough for the bytes just copied in to be still in the processor's cache when they are counted.
+constexpr std::size_t TailleTranche = std::size_t{1} << 18;
 
 // A file descriptor closed on every way out.
 class Descripteur {
@@ -33,54 +39,24 @@ private:
     int m_fd;
 };
 
-// The line ends of a span, in order, found sixty-four bytes at a time: records are short lines, and a
-// search started at each line would cost more than the lines themselves.
-class FinsDeLigne {
-public:
-    FinsDeLigne(const char* debut, const char* limite) : m_bloc(debut), m_limite(limite) { charger(); }
-
-    // The next '\n' at or after `depuis`, or nullptr.
-    const char* suivante(const char* depuis) {
-        for (;;) {
-            while (m_masque) {
-                const char* const trouve = m_bloc + __builtin_ctzll(m_masque);
-                m_masque &= m_masque - 1;
-                if (trouve >= depuis)
-                    return trouve;
-            }
-            m_bloc += 64;
-            if (m_bloc >= m_limite)
-                return nullptr;
-            charger();
-        }
-    }
-
-private:
-    void charger() {
+// The first '\n' of [depuis, limite), or nullptr. Records are short lines: sixty-four bytes are compared at
+// once without a loop, so that a line ends in the first look and the branches stay predictable.
+const char* finDeLigne(const char* depuis, const char* limite) {
 #if defined(__SSE2__)
-        if (m_limite - m_bloc >= 64) {
-            const __m128i nl = _mm_set1_epi8('\n');
-            std::uint64_t masque = 0;
-            for (int i = 0; i < 4; ++i) {
-                const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_bloc + 16 * i));
-                masque |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, nl))))
-                          << (16 * i);
-            }
-            m_masque = masque;
-            return;
-        }
-#endif
-        m_masque = 0;
-        const std::ptrdiff_t n = std::min<std::ptrdiff_t>(64, m_limite - m_bloc);
-        for (std::ptrdiff_t i = 0; i < n; ++i)
-            if (m_bloc[i] == '\n')
-                m_masque |= std::uint64_t{1} << i;
+    const __m128i nl = _mm_set1_epi8('\n');
+    while (limite - depuis >= 64) {
+        const auto masque16 = [&](int i) {
+            const __m128i octets = _mm_loadu_si128(reinterpret_cast<const __m128i*>(depuis + 16 * i));
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(octets, nl))));
+        };
+        const std::uint64_t masque = masque16(0) | masque16(1) << 16 | masque16(2) << 32 | masque16(3) << 48;
+        if (masque)
+            return depuis + __builtin_ctzll(masque);
+        depuis += 64;
     }
-
-    const char* m_bloc;
-    const char* m_limite;
-    std::uint64_t m_masque = 0;
-};
+#endif
+    return static_cast<const char*>(std::memchr(depuis, '\n', static_cast<std::size_t>(limite - depuis)));
+}
 
 std::string_view sansRetourChariot(const char* debut, const char* fin) {
     if (fin > debut && fin[-1] == '\r')
@@ -109,20 +85,22 @@ char EnregistrementStatistique::initialeSituation() const {
 
 namespace {
 
-// Visits the complete records of [debut, limite) and returns where the first incomplete one starts. At the
-// end of the file (`fin`) what is left is the last record, cut short.
-const char* visiterEnregistrements(const char* debut, const char* limite, bool fin, const VisiteEnregistrement& visite,
-                                   std::uint64_t& nombre) {
+// Visits the complete records of [debut, limite) and returns where the first incomplete one starts, or the
+// first record at or after `arret` bytes from `debut`, which is not visited. At the end of the file (`fin`)
+// what is left is the last record, cut short.
+const char* visiterEnregistrements(const char* debut, const char* limite, bool fin, std::uint64_t arret,
+                                   const VisiteEnregistrement& visite, std::uint64_t& nombre) {
     EnregistrementStatistique enregistrement;
     std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
                                    &enregistrement.ligne4};
-    FinsDeLigne fins(debut, limite);
     const char* position = debut;
     for (;;) {
+        if (static_cast<std::uint64_t>(position - debut) >= arret)
+            return position;
         const char* p = position;
         int completes = 0;
         for (; completes < 4; ++completes) {
-            const char* const nl = p < limite ? fins.suivante(p) : nullptr;
+            const char* const nl = p < limite ? finDeLigne(p, limite) : nullptr;
             if (!nl)
                 break;
             *lignes[completes] = sansRetourChariot(p, nl);
@@ -147,51 +125,190 @@ const char* visiterEnregistrements(const char* debut, const char* limite, bool f
     }
 }
 
+constexpr std::uint64_t JusquAuBout = std::numeric_limits<std::uint64_t>::max();
+
+struct Partie {
+    std::uint64_t debut = 0;
+    std::uint64_t arret = JusquAuBout; // where the next run starts
+    LectureStatus status = LectureStatus::Lue;
+    std::uint64_t enregistrements = 0;
+    bool arreteeAuSuivant = false; // its last record ended exactly at `arret`
+};
+
+// Reads the records from `partie.debut`, in chunks of a fixed size with the record under way carried to the
+// next one, so that memory stays flat whatever the size of the file. It stops at the first record starting at
+// `partie.arret`; a run whose records step over that point is not cut where the next one starts, and goes
+// on to the end of the file. `lu` is told the bytes of each chunk.
+void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregistrement& visite,
+                const std::function<void(std::uint64_t)>& lu) {
+    // A small file gets a buffer of its size: counting a few records must not cost a whole chunk.
+    std::vector<char> tampon(static_cast<std::size_t>(std::clamp<std::uint64_t>(taille + 1, 4096, TailleTranche)));
+    std::uint64_t base = partie.debut; // offset of tampon[0] in the file
+    std::size_t rempli = 0;
+    std::uint64_t arret = partie.arret;
+    // Counted here, not in `partie`: the runs' records stand side by side and would share a cache line.
+    std::uint64_t nombre = 0;
+    const auto compte = [&] { partie.enregistrements = nombre; };
+    for (;;) {
+        const ssize_t n = ::pread(fd, tampon.data() + rempli, tampon.size() - rempli,
+                                  static_cast<off_t>(base + rempli));
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            partie.status = LectureStatus::Illisible;
+            compte();
+            return;
+        }
+        const bool fin = n == 0;
+        rempli += static_cast<std::size_t>(n);
+        if (lu && n > 0)
+            lu(static_cast<std::uint64_t>(n));
+        const char* suite = tampon.data();
+        for (;;) {
+            const std::uint64_t decalage = static_cast<std::uint64_t>(suite - tampon.data());
+            const std::uint64_t avantArret = arret == JusquAuBout ? JusquAuBout : arret - base - decalage;
+            suite = visiterEnregistrements(suite, tampon.data() + rempli, fin, avantArret, visite, nombre);
+            const std::uint64_t position = base + static_cast<std::uint64_t>(suite - tampon.data());
+            if (arret == JusquAuBout || position < arret)
+                break;
+            if (position == arret) {
+                partie.arreteeAuSuivant = true;
+                compte();
+                return;
+            }
+            arret = JusquAuBout;
+        }
+        if (fin) {
+            compte();
+            return;
+        }
+        const std::size_t reste = static_cast<std::size_t>(tampon.data() + rempli - suite);
+        base += static_cast<std::uint64_t>(suite - tampon.data());
+        std::memmove(tampon.data(), suite, reste);
+        rempli = reste;
+        if (rempli == tampon.size())
+            tampon.resize(tampon.size() * 2);
+    }
+}
+
+// Opens a regular file for reading without blocking on a pipe named like it.
+LectureStatus ouvrir(const std::filesystem::path& fichier, int& fd, std::uint64_t& taille) {
+    fd = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT ? LectureStatus::Absente : LectureStatus::Illisible;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode))
+        return LectureStatus::Illisible;
+    taille = static_cast<std::uint64_t>(etat.st_size);
+    return LectureStatus::Lue;
+}
+
+// Where a run may start near `depuis`: just after the first line end followed by a record's first line
+// ("ORIBEL"), looked for within a window. Whether it is really where a record starts is known only when the
+// run before it gets there.
+std::optional<std::uint64_t> debutProbable(int fd, std::uint64_t depuis, std::uint64_t taille) {
+    constexpr std::string_view Marque = "\nORIBEL";
+    std::vector<char> fenetre(std::size_t{1} << 16);
+    for (std::uint64_t offset = depuis; offset < taille;) {
+        const ssize_t n = ::pread(fd, fenetre.data(), fenetre.size(), static_cast<off_t>(offset));
+        if (n <= 0)
+            return std::nullopt;
+        const std::string_view lu(fenetre.data(), static_cast<std::size_t>(n));
+        const std::size_t trouve = lu.find(Marque);
+        if (trouve != std::string_view::npos)
+            return offset + trouve + 1;
+        if (lu.size() < Marque.size() || offset + lu.size() >= taille)
+            return std::nullopt;
+        offset += lu.size() - (Marque.size() - 1);
+        if (offset - depuis > (std::uint64_t{1} << 20))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
                                            const ProgressionLecture& progression) {
     LectureEnregistrements lecture;
-    // Not blocking on a pipe named like the file: only a regular file is read.
-    const Descripteur fd(::open(fichier.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) {
-        lecture.status = errno == ENOENT ? LectureStatus::Absente : LectureStatus::Illisible;
+    int brut = -1;
+    std::uint64_t taille = 0;
+    lecture.status = ouvrir(fichier, brut, taille);
+    const Descripteur fd(brut);
+    if (lecture.status != LectureStatus::Lue)
         return lecture;
-    }
-    struct stat etat {};
-    if (::fstat(fd.get(), &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        lecture.status = LectureStatus::Illisible;
-        return lecture;
-    }
-    const std::uint64_t taille = static_cast<std::uint64_t>(etat.st_size);
-    lecture.status = LectureStatus::Lue;
-    // Chunks of a fixed size, the record under way carried to the next one: memory stays flat whatever the
-    // size of the file.
-    std::vector<char> tampon(TailleTranche);
-    std::size_t rempli = 0;
+    Partie partie;
     std::uint64_t lus = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), tampon.data() + rempli, tampon.size() - rempli);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            lecture.status = LectureStatus::Illisible;
-            return lecture;
-        }
-        const bool fin = n == 0;
-        rempli += static_cast<std::size_t>(n);
-        lus += static_cast<std::uint64_t>(n);
-        if (progression && n > 0)
+    lirePartie(fd.get(), taille, partie, visite, [&](std::uint64_t n) {
+        lus += n;
+        if (progression)
             progression(lus, std::max(lus, taille));
-        const char* const suite =
-            visiterEnregistrements(tampon.data(), tampon.data() + rempli, fin, visite, lecture.enregistrements);
-        if (fin)
-            return lecture;
-        rempli = static_cast<std::size_t>(tampon.data() + rempli - suite);
-        std::memmove(tampon.data(), suite, rempli);
-        if (rempli == tampon.size())
-            tampon.resize(tampon.size() * 2);
+    });
+    lecture.status = partie.status;
+    lecture.enregistrements = partie.enregistrements;
+    return lecture;
+}
+
+LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier,
+                                              const std::vector<VisiteEnregistrement>& visites,
+                                              const ProgressionLecture& progression, std::uint64_t tailleMinimalePartie) {
+    LectureEnParties lecture;
+    int brut = -1;
+    std::uint64_t taille = 0;
+    lecture.status = ouvrir(fichier, brut, taille);
+    const Descripteur fd(brut);
+    if (lecture.status != LectureStatus::Lue || visites.empty())
+        return lecture;
+
+    std::vector<Partie> parties(1);
+    const std::uint64_t voulues =
+        std::min<std::uint64_t>(visites.size(), taille / std::max<std::uint64_t>(tailleMinimalePartie, 1));
+    for (std::uint64_t i = 1; i < voulues; ++i) {
+        const std::optional<std::uint64_t> debut = debutProbable(fd.get(), taille / voulues * i, taille);
+        if (!debut || *debut <= parties.back().debut || *debut >= taille)
+            break;
+        parties.back().arret = *debut;
+        parties.push_back(Partie{*debut});
     }
+
+    std::atomic<std::uint64_t> lus{0};
+    std::vector<std::thread> fils;
+    std::size_t surPlace = parties.size(); // runs left to the calling thread when no thread can be started
+    for (std::size_t i = 1; i < parties.size(); ++i) {
+        try {
+            fils.emplace_back([&, i] {
+                lirePartie(fd.get(), taille, parties[i], visites[i], [&](std::uint64_t n) { lus += n; });
+            });
+        } catch (const std::system_error&) {
+            surPlace = i;
+            break;
+        }
+    }
+    lirePartie(fd.get(), taille, parties[0], visites[0], [&](std::uint64_t n) {
+        // Runs read a little past their end, and a run that does not count may have read for nothing.
+        const std::uint64_t total = lus += n;
+        if (progression)
+            progression(std::min(total, taille), taille);
+    });
+    for (std::size_t i = surPlace; i < parties.size(); ++i)
+        lirePartie(fd.get(), taille, parties[i], visites[i], {});
+    for (std::thread& f : fils)
+        f.join();
+
+    // The runs count up to the first one that did not stop where the next starts: that one read on to the
+    // end, and what came after it is not used.
+    lecture.parties = 0;
+    for (const Partie& partie : parties) {
+        ++lecture.parties;
+        lecture.enregistrements += partie.enregistrements;
+        if (partie.status != LectureStatus::Lue)
+            lecture.status = partie.status;
+        if (!partie.arreteeAuSuivant)
+            break;
+    }
+    if (progression && taille > 0)
+        progression(taille, taille);
+    return lecture;
 }
 
 } // namespace oribel

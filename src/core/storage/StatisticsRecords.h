@@ -3,6 +3,7 @@
 // lines and the one reader of the files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -53,5 +54,22 @@ using VisiteEnregistrement = std::function<void(const EnregistrementStatistique&
 using ProgressionLecture = std::function<void(std::uint64_t lus, std::uint64_t taille)>;
 LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
                                            const ProgressionLecture& progression = {});
+
+struct LectureEnParties {
+    LectureStatus status = LectureStatus::Absente;
+    std::uint64_t enregistrements = 0;
+    std::size_t parties = 0; // the runs that count: visites[0] to visites[parties - 1]
+};
+
+// Reads the file cut into at most one run per visitor, side by side on threads of their own; visites[i] is
+// called for the records of run i, in order, and only from that run's thread. A file under
+// `tailleMinimalePartie` bytes per run is read by fewer runs. The records of runs [0, parties) are, together,
+// each record of the file once, as lireEnregistrements would visit them; the later visitors saw records
+// that must be dropped (a run starts where a line begins with a record's first line, and when that was not
+// where a record starts, the run before it read on to the end of the file).
+LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier,
+                                              const std::vector<VisiteEnregistrement>& visites,
+                                              const ProgressionLecture& progression = {},
+                                              std::uint64_t tailleMinimalePartie = std::uint64_t{4} << 20);
 
 } // namespace oribel

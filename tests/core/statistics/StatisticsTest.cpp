@@ -171,6 +171,36 @@ TEST_F(Records, EtalonParIsWrittenInTheNormsFormatAndReadsBack) {
     EXPECT_EQ(belgian[119], "FILNONVALEUR, 0 filles, non scolarisées");
 }
 
+TEST_F(Records, ALargeFileCountedInRunsGivesTheCountsOfOneReading) {
+    // Over 8 MB, so that a machine with several processors counts it in runs and adds them up.
+    const char* situations[] = {"3\xE8me", "Seconde", "Terminale", "Non scolaris\xE9", "4\xE8me", "Premi\xE8re"};
+    for (int i = 0; i < 90000; ++i) {
+        std::array<int, 12> scores;
+        for (int k = 0; k < 12; ++k)
+            scores[static_cast<std::size_t>(k)] = (i * (k + 3) + k) % 29;
+        std::string evp;
+        for (int v = 0; v < 8; ++v)
+            evp += " " + std::to_string((i + v * 5) % 8);
+        add(i % 3 ? "F" : "G", situations[i % 6], "3", i % 7 ? eppLine(scores) : "", i % 5 ? evp : "",
+            std::string(static_cast<std::size_t>(i % 60), '2'));
+    }
+    const std::filesystem::path records = file();
+    ASSERT_GT(std::filesystem::file_size(records), 8u << 20);
+
+    ComptesEtalonnage once;
+    lireEnregistrements(records, [&once](const EnregistrementStatistique& e) { compter(once, e); });
+    const ComptesEtalonnage inRuns = compterEtalonnage(records);
+    EXPECT_EQ(inRuns.lecture, LectureStatus::Lue);
+    EXPECT_EQ(inRuns.totalEnregistrements, once.totalEnregistrements);
+    for (std::size_t p = 0; p < NombrePopulations; ++p) {
+        EXPECT_EQ(inRuns.populations[p].elevesEPP, once.populations[p].elevesEPP) << p;
+        EXPECT_EQ(inRuns.populations[p].elevesValeurs, once.populations[p].elevesValeurs) << p;
+        EXPECT_EQ(inRuns.populations[p].epp, once.populations[p].epp) << p;
+        EXPECT_EQ(inRuns.populations[p].valeurs, once.populations[p].valeurs) << p;
+    }
+    EXPECT_GT(once.populations[0].elevesEPP, 0);
+}
+
 TEST_F(Records, TheRecordTotalDecidesTheWarningAndTheInvitation) {
     // Every line of a pass counts, also one without its twelve values; blank lines do not.
     add("G", "3Vp", "1", eppLine(5, 5), " 1 2 3 4 5 6 7 0");

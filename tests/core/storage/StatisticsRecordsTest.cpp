@@ -112,6 +112,65 @@ TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndLongerThanAChunk) {
     EXPECT_EQ(lastProgress, bytes.size());
 }
 
+TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould) {
+    std::string regular;
+    for (int i = 0; i < 3000; ++i)
+        regular += "ORIBEL;" + std::string(i % 2 ? "F" : "G") + ";00;Seconde;" + std::to_string(i % 5 + 1) +
+                   "\r\n17 11 18 15 11 26 18 08 22 08 02 " + std::to_string(10 + i % 90) + " \r\n 0 3 3 0 2 4 2 6\r\n" +
+                   std::string(static_cast<std::size_t>(i % 89), '4') + "\r\n";
+    // One line missing early: from there on the lines starting "ORIBEL" are second lines of records.
+    std::string shifted = regular;
+    shifted.erase(shifted.find("\r\n", 200) + 2, shifted.find("\r\n", shifted.find("\r\n", 200) + 2) -
+                                                       shifted.find("\r\n", 200));
+    std::string withoutHeaders;
+    for (int i = 0; i < 8000; ++i)
+        withoutHeaders += std::to_string(i) + "\n";
+    // A line longer than a chunk where a run would start, and a last record cut short.
+    std::string longLine = regular.substr(0, regular.size() / 2) + "ORIBEL;F;00;Non;1\r\n" +
+                           std::string(300000, '7') + "\r\n\r\n\r\n" + regular.substr(regular.size() / 2) +
+                           "ORIBEL;G;00;Terminale;4\r\n12 25";
+    const struct {
+        const char* name;
+        const std::string& bytes;
+        std::size_t runsWithFour; // runs counted when four are asked
+    } cases[] = {
+        {"regular", regular, 4},
+        {"shifted by one line", shifted, 1},
+        {"no first line of a record", withoutHeaders, 1},
+        {"long line and cut short", longLine, 4},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = writeFile("Resultat.par", c.bytes);
+        const Strings whole = read(file);
+        for (std::size_t runs = 1; runs <= 4; ++runs) {
+            std::vector<Strings> seen(runs);
+            std::vector<VisiteEnregistrement> visits;
+            for (Strings& records : seen)
+                visits.emplace_back([&records](const EnregistrementStatistique& e) {
+                    records.push_back(std::string(e.entete) + "|" + std::string(e.ligne2) + "|" +
+                                      std::string(e.ligne3) + "|" + std::string(e.ligne4));
+                });
+            std::uint64_t lastProgress = 0;
+            const LectureEnParties lecture = lireEnregistrementsEnParties(
+                file, visits, [&](std::uint64_t lus, std::uint64_t) { lastProgress = lus; }, 1);
+            Strings joined;
+            for (std::size_t i = 0; i < lecture.parties; ++i)
+                joined.insert(joined.end(), seen[i].begin(), seen[i].end());
+            EXPECT_EQ(lecture.status, LectureStatus::Lue) << c.name << ", " << runs;
+            EXPECT_EQ(joined, whole) << c.name << ", " << runs;
+            EXPECT_EQ(lecture.enregistrements, whole.size()) << c.name << ", " << runs;
+            EXPECT_EQ(lastProgress, c.bytes.size()) << c.name << ", " << runs;
+            if (runs == 4) {
+                EXPECT_EQ(lecture.parties, c.runsWithFour) << c.name;
+            }
+        }
+    }
+    // A small file is read in one run whatever the visitors.
+    std::vector<VisiteEnregistrement> four(4, [](const EnregistrementStatistique&) {});
+    EXPECT_EQ(lireEnregistrementsEnParties(writeFile("Resultat.par", regular), four).parties, 1u);
+    EXPECT_EQ(lireEnregistrementsEnParties(dir() / "absent", four).status, LectureStatus::Absente);
+}
+
 TEST_F(StatisticsRecordsTest, WhatIsNotARecordFileIsNotRead) {
     read(dir() / "absent", LectureStatus::Absente);
     std::filesystem::create_directory(dir() / "Dossier");
