@@ -30,6 +30,16 @@ endforeach()
 add_custom_target(oribel-man ALL DEPENDS ${ORIBEL_MAN_OUTPUTS})
 install(FILES ${ORIBEL_MAN_OUTPUTS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# Debian's place for the copyright and the changelog of a package of its own making (native).
+set(ORIBEL_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/doc/changelog.gz)
+add_custom_command(OUTPUT ${ORIBEL_CHANGELOG}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging/doc
+                   COMMAND gzip -9 -n -c ${ORIBEL_PACKAGING_DIR}/doc/changelog > ${ORIBEL_CHANGELOG}
+                   DEPENDS ${ORIBEL_PACKAGING_DIR}/doc/changelog VERBATIM)
+add_custom_target(oribel-changelog ALL DEPENDS ${ORIBEL_CHANGELOG})
+install(FILES ${ORIBEL_PACKAGING_DIR}/doc/copyright ${ORIBEL_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME oribel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

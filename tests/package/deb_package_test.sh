@@ -65,6 +65,9 @@ for page in oribel oribel-admin oribel-init-station oribel-kiosk; do
     gzip -dc "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q '^\.TH ' ||
         echec "page de manuel $page.1.gz absente ou illisible"
 done
+grep -q '^Copyright: ' "$root/usr/share/doc/oribel/copyright" 2>/dev/null || echec "/usr/share/doc/oribel/copyright absent"
+gzip -dc "$root/usr/share/doc/oribel/changelog.gz" 2>/dev/null | head -1 | grep -q "^oribel ($version) " ||
+    echec "/usr/share/doc/oribel/changelog.gz absent ou sans la version $version"
 # Every command of the help has its entry in the man page: a tag line (after .TP) that starts with it.
 gzip -dc "$root/usr/share/man/man1/oribel-admin.1.gz" |
     sed 's/\\f[BIRP]//g; s/\\-/-/g; s/"//g; s/^\.[BIR][BIR]* //' >"$tmp/oribel-admin.1"
