@@ -211,6 +211,69 @@ code=$?
 [ "$code" -eq 1 ] || echec "kiosque en échec permanent : code $code"
 [ "$(wc -l <"$tmp/journal")" -eq 5 ] || echec "kiosque en échec permanent : $(wc -l <"$tmp/journal") lancements au lieu de 5"
 
+# --- The session on a real X server: the installed station, full screen, restarted after a kill --------
+# attendre SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds or time is up.
+attendre() {
+    limite=$(($1 * 10))
+    shift
+    while [ "$limite" -gt 0 ]; do
+        "$@" && return 0
+        sleep 0.1
+        limite=$((limite - 1))
+    done
+    return 1
+}
+# The pid of the station the session runs, when there is one.
+station_de() {
+    pgrep -P "$1" -x oribel
+}
+fenetre_plein_ecran() {
+    xwininfo -display "$affichage" -root -children 2>/dev/null | grep -q '"ORIBEL": .* 1024x768+0+0'
+}
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xwininfo >/dev/null 2>&1; then
+    echo "Xvfb ou xwininfo absent : session de borne sur un serveur X sautée."
+else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/affichage" 2>"$tmp/xvfb.txt" &
+    xvfb=$!
+    if ! attendre 10 test -s "$tmp/affichage"; then
+        echo "Xvfb n'a pas démarré : session de borne sur un serveur X sautée. $(cat "$tmp/xvfb.txt")"
+        kill "$xvfb" 2>/dev/null
+    else
+        affichage=":$(cat "$tmp/affichage")"
+        mkdir "$tmp/compte"
+        # What a display manager gives a session: an account, a display, a short PATH.
+        env -i HOME="$tmp/compte" DISPLAY="$affichage" PATH=/usr/bin:/bin LANG=fr_FR.UTF-8 \
+            XDG_RUNTIME_DIR="$tmp/compte" ORIBEL_DEFAULTS="$tmp/aucun" ORIBEL_PAUSE=1 \
+            ORIBEL_DATA="$root/usr/share/oribel" "$root/usr/bin/oribel-kiosk" >"$tmp/session.txt" 2>&1 &
+        session=$!
+        if ! attendre 30 fenetre_plein_ecran; then
+            echec "session X : pas de fenêtre ORIBEL en plein écran ; $(xwininfo -display "$affichage" -root -children 2>&1) $(cat "$tmp/session.txt")"
+        else
+            premiere=$(station_de "$session")
+            kill -KILL "$premiere" 2>/dev/null
+            if ! attendre 30 sh -c "p=\$(pgrep -P $session -x oribel) && [ \"\$p\" != $premiere ]"; then
+                echec "session X : la station tuée n'a pas été relancée ; $(cat "$tmp/session.txt")"
+            elif ! attendre 30 fenetre_plein_ecran; then
+                echec "session X : la station relancée n'a pas de fenêtre en plein écran"
+            fi
+            [ -f "$tmp/compte/station/ORIBEL.ETL" ] || echec "session X : dossier de station non préparé"
+        fi
+        derniere=$(station_de "$session")
+        kill -TERM "$session" 2>/dev/null
+        wait "$session"
+        code=$?
+        [ "$code" -eq 143 ] || echec "session X arrêtée par TERM : code $code"
+        if [ -n "$derniere" ] && attendre 10 sh -c "! kill -0 $derniere 2>/dev/null"; then
+            :
+        elif [ -n "$derniere" ]; then
+            echec "session X arrêtée : la station $derniere tourne encore"
+            kill -KILL "$derniere" 2>/dev/null
+        fi
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+fi
+
 if [ "$echecs" -gt 0 ]; then
     echo "$echecs échec(s)"
     exit 1
