@@ -5,6 +5,7 @@
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
+#include "widgets/PresentationScreen.h"
 #include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
@@ -31,29 +32,6 @@ QPushButton* addButton(ScaledScreen* screen, const QString& name, const QString&
 }
 
 } // namespace
-
-Oribel_PreEAR5::Oribel_PreEAR5(Station& station, Ear5Session& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("Oribel_PreEAR5");
-    setAccessibleName(fromStation(Ear5Session::titrePresentation()));
-    place(addText(this, "Titre", fromStation(Ear5Session::titrePresentation()), Yellow, "Arial", 18, true),
-          ControlKind::Label, 0, 400, 9600, 700, 18);
-    const auto texts = module.textesPresentation();
-    const double tops[] = {1200, 1800, 2900, 5000};
-    const double heights[] = {500, 1000, 2000, 1100};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
-              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
-void Oribel_PreEAR5::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event))
-        m_module.presentationCharacter(typed);
-    event->accept();
-}
 
 oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
     : ScaledScreen(parent), m_station(station), m_module(module) {
@@ -165,7 +143,10 @@ void ajouterEcransEar5(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
         screens.addFor<Ear5Session>("EAR5", screen, create);
     };
-    add(Ecran::PreEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new Oribel_PreEAR5(s, m, p); });
+    add(Ecran::PreEAR5, [](Station& s, Ear5Session& m, QWidget* p) {
+        return pagePresentation(s.ratios, m, "Oribel_PreEAR5", {{1200, 500}, {1800, 1000}, {2900, 2000}, {5000, 1100}},
+                                p);
+    });
     add(Ecran::QuestionsEAR5, [](Station& s, Ear5Session& m, QWidget* p) { return new oribel_Ear5(s, m, p); });
     add(Ecran::ResEar5, [](Station& s, Ear5Session& m, QWidget* p) { return new Oribel_ResEar5(s, m, p); });
 }

@@ -16,18 +16,6 @@ class Station;
 // Adds the factories of the EAR5 screens.
 void ajouterEcransEar5(ModuleScreens& screens);
 
-class Oribel_PreEAR5 : public ScaledScreen {
-    Q_OBJECT
-public:
-    Oribel_PreEAR5(Station& station, Ear5Session& module, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Ear5Session& m_module;
-};
-
 class oribel_Ear5 : public ScaledScreen {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
+#include "widgets/PresentationScreen.h"
 #include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
@@ -17,29 +18,6 @@ namespace {
 const QColor BarGrey(192, 192, 192);
 
 } // namespace
-
-Oribel_PreEAR::Oribel_PreEAR(Station& station, EarSession& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("Oribel_PreEAR");
-    setAccessibleName(fromStation(EarSession::titrePresentation()));
-    place(addText(this, "Titre", fromStation(EarSession::titrePresentation()), Yellow, "Arial", 18, true),
-          ControlKind::Label, 0, 400, 9600, 700, 18);
-    const auto texts = module.textesPresentation();
-    const double tops[] = {1200, 1800, 2900, 4700};
-    const double heights[] = {500, 1000, 1700, 1200};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
-              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
-void Oribel_PreEAR::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event))
-        m_module.presentationCharacter(typed);
-    event->accept();
-}
 
 Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
     : ScaledScreen(parent), m_station(station), m_module(module) {
@@ -164,7 +142,10 @@ void ajouterEcransEar(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
         screens.addFor<EarSession>("EAR", screen, create);
     };
-    add(Ecran::PreEAR, [](Station& s, EarSession& m, QWidget* p) { return new Oribel_PreEAR(s, m, p); });
+    add(Ecran::PreEAR, [](Station& s, EarSession& m, QWidget* p) {
+        return pagePresentation(s.ratios, m, "Oribel_PreEAR", {{1200, 500}, {1800, 1000}, {2900, 1700}, {4700, 1200}},
+                                p);
+    });
     add(Ecran::QuestionsEAR, [](Station& s, EarSession& m, QWidget* p) { return new Oribel_Ear(s, m, p); });
     add(Ecran::ResEAR, [](Station& s, EarSession& m, QWidget* p) { return new Oribel_ResEAR(s, m, p); });
 }

@@ -19,18 +19,6 @@ class Station;
 // Adds the factories of the EAR screens.
 void ajouterEcransEar(ModuleScreens& screens);
 
-class Oribel_PreEAR : public ScaledScreen {
-    Q_OBJECT
-public:
-    Oribel_PreEAR(Station& station, EarSession& module, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    EarSession& m_module;
-};
-
 class Oribel_Ear : public ScaledScreen {
     Q_OBJECT
 public:

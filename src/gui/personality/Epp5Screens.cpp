@@ -1,11 +1,12 @@
 #include "personality/Epp5Screens.h"
 
 #include "personality/Epp5Session.h"
-#include "widgets/ResultCharts.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
+#include "widgets/PresentationScreen.h"
+#include "widgets/ResultCharts.h"
 #include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
@@ -47,29 +48,6 @@ QLabel* addWhiteBox(ScaledScreen* screen, const QString& name, const QString& te
 }
 
 } // namespace
-
-Oribel_PreEPP5::Oribel_PreEPP5(Station& station, Epp5Session& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("Oribel_PreEPP5");
-    setAccessibleName(QString::fromStdString(Epp5Session::titrePresentation()));
-    QLabel* title = addText(this, "Titre", fromStation(Epp5Session::titrePresentation()), Yellow, "Arial", 18, true);
-    place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
-    const auto texts = module.textesPresentation();
-    const double tops[] = {1200, 3300, 4300};
-    const double heights[] = {2000, 900, 1400};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
-              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
-void Oribel_PreEPP5::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event))
-        m_module.presentationCharacter(typed);
-    event->accept();
-}
 
 oribel_epp5::oribel_epp5(Station& station, Epp5Session& module, QWidget* parent)
     : ScaledScreen(parent), m_module(module) {
@@ -223,7 +201,9 @@ void ajouterEcransEpp5(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
         screens.addFor<Epp5Session>("EPP5", screen, create);
     };
-    add(Ecran::PreEPP5, [](Station& s, Epp5Session& m, QWidget* p) { return new Oribel_PreEPP5(s, m, p); });
+    add(Ecran::PreEPP5, [](Station& s, Epp5Session& m, QWidget* p) {
+        return pagePresentation(s.ratios, m, "Oribel_PreEPP5", {{1200, 2000}, {3300, 900}, {4300, 1400}}, p);
+    });
     add(Ecran::QuestionsEPP5, [](Station& s, Epp5Session& m, QWidget* p) { return new oribel_epp5(s, m, p); });
     add(Ecran::ResEpp5, [](Station& s, Epp5Session& m, QWidget* p) { return new ORIBEL_ResEpp5(s, m, p); });
     add(Ecran::ResEpp25, [](Station& s, Epp5Session& m, QWidget* p) { return new Oribel_ResEpp25(s, m, p); });

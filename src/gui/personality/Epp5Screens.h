@@ -19,18 +19,6 @@ class Station;
 // Adds the factories of the EPP5 screens.
 void ajouterEcransEpp5(ModuleScreens& screens);
 
-class Oribel_PreEPP5 : public ScaledScreen {
-    Q_OBJECT
-public:
-    Oribel_PreEPP5(Station& station, Epp5Session& module, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Epp5Session& m_module;
-};
-
 class oribel_epp5 : public ScaledScreen {
     Q_OBJECT
 public:

@@ -1,12 +1,13 @@
 #include "personality/EppScreens.h"
 
 #include "personality/EppSession.h"
-#include "widgets/ResultCharts.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
-#include "widgets/ScreenParts.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
+#include "widgets/PresentationScreen.h"
+#include "widgets/ResultCharts.h"
+#include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,29 +26,6 @@ void fillEppChart(ChartPicture* chart, const std::vector<std::string>& lines, co
 }
 
 } // namespace
-
-Oribel_PreEPP::Oribel_PreEPP(Station& station, EppSession& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("Oribel_PreEPP");
-    setAccessibleName(QString::fromStdString(EppSession::titrePresentation()));
-    QLabel* title = addText(this, "Titre", fromStation(EppSession::titrePresentation()), Yellow, "Arial", 18, true);
-    place(title, ControlKind::Label, 0, 400, 9600, 700, 18);
-    const auto texts = module.textesPresentation();
-    const double tops[] = {1200, 3300, 4300};
-    const double heights[] = {2000, 900, 1400};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12),
-              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
-    LabelBox* suite = addSuiteBox(this);
-    connect(suite, &LabelBox::clicked, this, [this] { m_module.commencer(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
-void Oribel_PreEPP::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event))
-        m_module.presentationCharacter(typed);
-    event->accept();
-}
 
 oribel_Epp::oribel_Epp(Station& station, EppSession& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
     setObjectName("oribel_Epp");
@@ -239,7 +217,9 @@ void ajouterEcransEpp(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
         screens.addFor<EppSession>("EPP", screen, create);
     };
-    add(Ecran::PreEPP, [](Station& s, EppSession& m, QWidget* p) { return new Oribel_PreEPP(s, m, p); });
+    add(Ecran::PreEPP, [](Station& s, EppSession& m, QWidget* p) {
+        return pagePresentation(s.ratios, m, "Oribel_PreEPP", {{1200, 2000}, {3300, 900}, {4300, 1400}}, p);
+    });
     add(Ecran::QuestionsEPP, [](Station& s, EppSession& m, QWidget* p) { return new oribel_Epp(s, m, p); });
     add(Ecran::ResEpp, [](Station& s, EppSession& m, QWidget* p) { return new ORIBEL_ResEpp(s, m, p); });
     add(Ecran::EtlEpp, [](Station& s, EppSession& m, QWidget* p) { return new Oribel_EtlEpp(s, m, p); });

@@ -20,18 +20,6 @@ class Station;
 // Adds the factories of the EPP screens.
 void ajouterEcransEpp(ModuleScreens& screens);
 
-class Oribel_PreEPP : public ScaledScreen {
-    Q_OBJECT
-public:
-    Oribel_PreEPP(Station& station, EppSession& module, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    EppSession& m_module;
-};
-
 class oribel_Epp : public ScaledScreen {
     Q_OBJECT
 public:

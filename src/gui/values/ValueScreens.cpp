@@ -6,6 +6,7 @@
 #include "values/EvpSession.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
+#include "widgets/PresentationScreen.h"
 #include "widgets/ResultCharts.h"
 #include "widgets/ScreenParts.h"
 
@@ -83,32 +84,6 @@ void fillResults(ChartPicture* list, ChartPicture* bars, const std::vector<std::
 }
 
 } // namespace
-
-PairPresentation::PairPresentation(Station& station, const QString& name, const QString& title,
-                                   const std::vector<std::string>& texts, std::function<void(char32_t)> character,
-                                   std::function<void()> suite, QWidget* parent)
-    : ScaledScreen(parent), m_character(std::move(character)) {
-    setObjectName(name);
-    if (!title.isEmpty()) {
-        setAccessibleName(title);
-        place(addText(this, "Titre", title, Yellow, "Arial", 18, true), ControlKind::Label, 0, 400, 9600, 700, 18);
-    }
-    const double tops[] = {1300, 2000, 3900};
-    const double heights[] = {500, 1700, 2000};
-    for (std::size_t i = 0; i < texts.size() && i < 3; ++i)
-        place(addText(this, QString("Texte%1").arg(i + 1), fromStation(texts[i]), Qt::white, "Arial", 12, false, false,
-                      Qt::AlignLeft | Qt::AlignTop),
-              ControlKind::Label, 600, tops[i], 8400, heights[i], 12);
-    LabelBox* box = addSuiteBox(this);
-    connect(box, &LabelBox::clicked, this, std::move(suite));
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
-void PairPresentation::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event))
-        m_character(typed);
-    event->accept();
-}
 
 oribel_Evp::oribel_Evp(Station& station, EvpSession& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
     setObjectName("oribel_Evp");
@@ -325,14 +300,19 @@ void Oribel_ResValeur5::suite(bool) {
     m_module.finModule();
 }
 
+namespace {
+
+// The three paragraphs of the EVP and ELA presentation pages.
+const std::vector<PlaceTexte> ParagraphesValeurs = {{1300, 500}, {2000, 1700}, {3900, 2000}};
+
+} // namespace
+
 void ajouterEcransEvp(ModuleScreens& screens) {
     const auto add = [&screens](std::string_view screen, auto create) {
         screens.addFor<EvpSession>("EVP", screen, create);
     };
-    add(Ecran::PreEVP, [](Station& s, EvpSession& m, QWidget* p) -> QWidget* {
-        return new PairPresentation(
-            s, "Oribel_PreEVP", fromStation(EvpSession::titrePresentation()), m.textesPresentation(),
-            [&m](char32_t typed) { m.presentationCharacter(typed); }, [&m] { m.commencer(); }, p);
+    add(Ecran::PreEVP, [](Station& s, EvpSession& m, QWidget* p) {
+        return pagePresentation(s.ratios, m, "Oribel_PreEVP", ParagraphesValeurs, p, Qt::AlignLeft | Qt::AlignTop);
     });
     add(Ecran::QuestionsEVP, [](Station& s, EvpSession& m, QWidget* p) { return new oribel_Evp(s, m, p); });
     add(Ecran::ResValeur, [](Station& s, EvpSession& m, QWidget* p) { return new Oribel_ResValeur(s, m, p); });
@@ -343,9 +323,9 @@ void ajouterEcransEla(ModuleScreens& screens) {
         screens.addFor<ElaSession>("ELA", screen, create);
     };
     add(Ecran::PreEVp5, [](Station& s, ElaSession& m, QWidget* p) -> QWidget* {
-        auto* page = new PairPresentation(
-            s, "Oribel_PreEVp5", {}, m.textesPresentation(), [&m](char32_t typed) { m.presentationCharacter(typed); },
-            [&m] { m.commencer(); }, p);
+        auto* page = new PresentationScreen(
+            s.ratios, "Oribel_PreEVp5", {}, m.textesPresentation(), ParagraphesValeurs, Qt::AlignLeft | Qt::AlignTop,
+            [&m](char32_t typed) { m.presentationCharacter(typed); }, [&m] { m.commencer(); }, p);
         page->setAccessibleName(fromStation(ElaSession::titreQuestions()).trimmed());
         return page;
     });

@@ -25,20 +25,6 @@ class Station;
 void ajouterEcransEvp(ModuleScreens& screens);
 void ajouterEcransEla(ModuleScreens& screens);
 
-// A presentation page: a title, three paragraphs and "Suite"; Enter, space and S act as "Suite".
-class PairPresentation : public ScaledScreen {
-    Q_OBJECT
-public:
-    PairPresentation(Station& station, const QString& name, const QString& title, const std::vector<std::string>& texts,
-                     std::function<void(char32_t)> character, std::function<void()> suite, QWidget* parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::function<void(char32_t)> m_character;
-};
-
 class oribel_Evp : public ScaledScreen {
     Q_OBJECT
 public:

@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(pdfs().size(), 0);
     }
 
+    void elaPresentationFitsOnASmallScreen() {
+        // Its last paragraph used to lose its end at 1024x768.
+        reachChoice(true, {1024, 768});
+        click("Module4");
+        QCOMPARE(front()->objectName(), QString("Oribel_PreEVp5"));
+        QVERIFY(text("Texte3").endsWith("correspondent assez bien."));
+        for (const char* name : {"Texte1", "Texte2", "Texte3"}) {
+            auto* paragraph = find<QLabel>(name);
+            QVERIFY2(paragraph->heightForWidth(paragraph->width()) <= paragraph->height(),
+                     qPrintable(QString("%1 : %2 > %3")
+                                    .arg(name)
+                                    .arg(paragraph->heightForWidth(paragraph->width()))
+                                    .arg(paragraph->height())));
+            QCOMPARE(paragraph->font().pointSizeF(), find<QLabel>("Texte1")->font().pointSizeF());
+        }
+    }
+
     void elaOfAJuniorPupil() {
         reachChoice(true);
         click("Module4");
