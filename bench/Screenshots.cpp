@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -406,7 +407,23 @@ private:
             throw std::runtime_error("expected the screen " + std::string(screen) + ", found " + shown.toStdString());
     }
 
-    void save(const QString& name) { saveWidget(m_gui->window.get(), name); }
+    void save(const QString& name) {
+        saveWidget(m_gui->window.get(), name);
+        reportCutTexts(m_gui->window.get(), name);
+    }
+
+    // Names the visible word-wrapped labels whose text needs half a line or more beyond their height: on
+    // screen a line of it is lost. (Less than that only clips the blank above and below the glyphs.)
+    void reportCutTexts(QWidget* window, const QString& name) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(window) || !label->wordWrap() || label->text().isEmpty())
+                continue;
+            const int needed = label->heightForWidth(label->width());
+            if (needed - label->height() >= label->fontMetrics().lineSpacing() / 2)
+                QTextStream(stderr) << "texte coupé : " << name << ' ' << m_size.width() << 'x' << m_size.height()
+                                    << ' ' << label->objectName() << ' ' << needed << " > " << label->height() << '\n';
+        }
+    }
 
     // An operator window drawn over the station's screen, at its place.
     void saveOver(QWidget* window, const QString& name) {

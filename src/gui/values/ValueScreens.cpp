@@ -251,12 +251,13 @@ Oribel_ResValeur::Oribel_ResValeur(Station& station, EvpSession& module, QWidget
     std::string definitions;
     for (const std::string& line : EvpSession::lignesDefinitions())
         definitions += line + "\r\n";
-    place(addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 12, false, false,
-                  Qt::AlignLeft | Qt::AlignTop),
-          ControlKind::Label, 200, 3500, 9200, 2900, 12);
+    QLabel* meanings = addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 12, false, false,
+                               Qt::AlignLeft | Qt::AlignTop);
+    place(meanings, ControlKind::Label, 200, 3500, 9200, 2900, 12);
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
+    fitTextToPlace(meanings); // its last line would be lost on a 4:3 screen
     fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
                 station, twips);
 }
@@ -286,12 +287,13 @@ Oribel_ResValeur5::Oribel_ResValeur5(Station& station, ElaSession& module, QWidg
     std::string definitions;
     for (const std::string& line : ElaSession::lignesDefinitions())
         definitions += line + "\r\n";
-    place(addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 9.75, false, false,
-                  Qt::AlignLeft | Qt::AlignTop),
-          ControlKind::Label, 200, 3500, 9200, 2900, 9.75);
+    QLabel* meanings = addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 9.75, false, false,
+                               Qt::AlignLeft | Qt::AlignTop);
+    place(meanings, ControlKind::Label, 200, 3500, 9200, 2900, 9.75);
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
+    fitTextToPlace(meanings); // its last line would be lost on a 4:3 screen
     fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
                 station, twips);
 }

@@ -48,6 +48,13 @@ private:
         QCOMPARE(passation().SerieJunior, junior);
     }
 
+    // The label's whole text fits in its height.
+    void expectFits(const char* name) const {
+        auto* label = find<QLabel>(name);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QString("%1 : %2 > %3").arg(name).arg(label->heightForWidth(label->width())).arg(label->height())));
+    }
+
     QStringList pdfs() const { return QDir(m_gui->path("Impressions")).entryList({"*.pdf"}, QDir::Files); }
 
 private slots:
@@ -135,6 +142,7 @@ private slots:
         }
         QCOMPARE(front()->objectName(), QString("Oribel_ResValeur"));
         QCOMPARE(QString::fromStdString(passation().ScoreEVP), QString(" 3 2 3 3 4 4 4 5"));
+        expectFits("Definitions"); // its last line used to be lost at 1024x768
         m_gui->dialogs.answerMessage(DialogAnswer::No);
         click("Suite");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
@@ -149,13 +157,8 @@ private slots:
         QCOMPARE(front()->objectName(), QString("Oribel_PreEVp5"));
         QVERIFY(text("Texte3").endsWith("correspondent assez bien."));
         for (const char* name : {"Texte1", "Texte2", "Texte3"}) {
-            auto* paragraph = find<QLabel>(name);
-            QVERIFY2(paragraph->heightForWidth(paragraph->width()) <= paragraph->height(),
-                     qPrintable(QString("%1 : %2 > %3")
-                                    .arg(name)
-                                    .arg(paragraph->heightForWidth(paragraph->width()))
-                                    .arg(paragraph->height())));
-            QCOMPARE(paragraph->font().pointSizeF(), find<QLabel>("Texte1")->font().pointSizeF());
+            expectFits(name);
+            QCOMPARE(find<QLabel>(name)->font().pointSizeF(), find<QLabel>("Texte1")->font().pointSizeF());
         }
     }
 
