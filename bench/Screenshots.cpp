@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 
+#include <vector>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
@@ -459,8 +461,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DOSSIER\n", argv[0]);
+    // Other sizes than the two usual ones: ORIBEL_TAILLES="1366x768 1280x1024".
+    std::vector<QSize> sizes = {QSize(1920, 1080), QSize(1024, 768)};
+    if (const QString asked = qEnvironmentVariable("ORIBEL_TAILLES"); !asked.isEmpty()) {
+        sizes.clear();
+        for (const QString& size : asked.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList sides = size.split('x');
+            if (sides.size() == 2 && sides[0].toInt() > 0 && sides[1].toInt() > 0)
+                sizes.emplace_back(sides[0].toInt(), sides[1].toInt());
+        }
+    }
+    if (argc != 2 || sizes.empty()) {
+        std::fprintf(stderr, "usage: [ORIBEL_TAILLES=\"LxH ...\"] %s DOSSIER\n", argv[0]);
         return 2;
     }
     std::setlocale(LC_NUMERIC, "C");
@@ -472,7 +484,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        for (QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        for (QSize size : sizes) {
             ScreenshotWalk walk(out, size);
             walk.visit();
             walk.belgianIdentification();

@@ -257,7 +257,6 @@ Oribel_ResValeur::Oribel_ResValeur(Station& station, EvpSession& module, QWidget
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
-    fitTextToPlace(meanings); // its last line would be lost on a 4:3 screen
     fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
                 station, twips);
 }
@@ -293,7 +292,6 @@ Oribel_ResValeur5::Oribel_ResValeur5(Station& station, ElaSession& module, QWidg
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
-    fitTextToPlace(meanings); // its last line would be lost on a 4:3 screen
     fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
                 station, twips);
 }

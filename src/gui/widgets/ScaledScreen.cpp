@@ -42,6 +42,14 @@ void ScaledScreen::applyLayout(Ratios ratios, double twipsPerPixel) {
         }
         m_placedRects[placed.control] = placed.control->geometry();
     }
+    // Scaled to another shape of screen, a text may need more lines than its place holds: rather than lose
+    // a line, it takes a smaller font. (Less than half a line over only clips the blank around the glyphs.)
+    for (const Placed& placed : m_controls) {
+        auto* label = qobject_cast<QLabel*>(placed.control);
+        if (label && label->wordWrap() && !label->text().isEmpty() &&
+            label->heightForWidth(label->width()) - label->height() >= label->fontMetrics().lineSpacing() / 2)
+            fitTextToPlace(label);
+    }
 }
 
 double ScaledScreen::twipsPerPixel(const QWidget* widget) {

@@ -28,7 +28,8 @@ public:
     void place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
                double fontSize = 0);
 
-    // Places every registered control for these ratios, at this many twips per pixel.
+    // Places every registered control for these ratios, at this many twips per pixel. A word-wrapped label
+    // whose text would lose a line in its place gets a smaller font (fitTextToPlace).
     void applyLayout(Ratios ratios, double twipsPerPixel);
 
     // Twips per pixel of the screen this widget is shown on (15 at 96 DPI).

@@ -80,6 +80,8 @@ private slots:
         QTest::addColumn<bool>("print");
         QTest::newRow("1920x1080, printed with the answers") << QSize(1920, 1080) << true;
         QTest::newRow("1024x768, not printed") << QSize(1024, 768) << false;
+        // 5:4: the heading, scaled on the height, used to need two lines where it has one.
+        QTest::newRow("1280x1024, not printed") << QSize(1280, 1024) << false;
     }
 
     void wholeEpp5ThroughTheScreens() {
@@ -94,6 +96,9 @@ private slots:
 
         QCOMPARE(front()->objectName(), QString("oribel_epp5"));
         checkAccessibleNames();
+        auto* heading = find<QLabel>("Entete");
+        QVERIFY2(heading->heightForWidth(heading->width()) <= heading->height(),
+                 qPrintable(QString("%1 > %2").arg(heading->heightForWidth(heading->width())).arg(heading->height())));
         QCOMPARE(numQuestion(), QString(" 1 / 30"));
         QCOMPARE(captions("Commande1"), (QStringList{"Oui vraiment", "Sans plus", "Pas du tout"}));
         QCOMPARE(captions("Commande2"),
