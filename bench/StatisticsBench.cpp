@@ -59,7 +59,8 @@ void CountNorms(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * std::filesystem::file_size(par)));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * MainRecords));
 }
-BENCHMARK(CountNorms)->Unit(benchmark::kMillisecond);
+// Wall time: the file is counted in runs on threads, whose processor time the main thread does not see.
+BENCHMARK(CountNorms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ExportRecordsCsv(benchmark::State& state) {
     const Files& f = files();
