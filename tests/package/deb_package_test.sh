@@ -230,8 +230,8 @@ station_de() {
 fenetre_plein_ecran() {
     xwininfo -display "$affichage" -root -children 2>/dev/null | grep -q '"ORIBEL": .* 1024x768+0+0'
 }
-if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xwininfo >/dev/null 2>&1; then
-    echo "Xvfb ou xwininfo absent : session de borne sur un serveur X sautée."
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xwininfo >/dev/null 2>&1 || ! command -v pgrep >/dev/null 2>&1; then
+    echo "Xvfb, xwininfo ou pgrep absent : session de borne sur un serveur X sautée."
 else
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/affichage" 2>"$tmp/xvfb.txt" &
     xvfb=$!
