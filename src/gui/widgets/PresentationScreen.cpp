@@ -28,11 +28,10 @@ PresentationScreen::PresentationScreen(Ratios ratios, const QString& name, const
     LabelBox* box = addSuiteBox(this);
     connect(box, &LabelBox::clicked, this, std::move(suite));
     applyLayout(ratios, twipsPerPixel(parent ? parent : this));
-    // On a 4:3 screen the lines are shorter: a long paragraph takes a smaller font rather than lose its end,
-    // and the others take the same so that the page reads as one.
+    // A paragraph that the layout gave a smaller font (so as not to lose a line) sets the size of the others:
+    // the page reads as one.
     double pointSize = 0;
     for (QLabel* paragraph : paragraphs) {
-        fitTextToPlace(paragraph);
         const double fitted = paragraph->font().pointSizeF();
         pointSize = pointSize == 0 ? fitted : std::min(pointSize, fitted);
     }
