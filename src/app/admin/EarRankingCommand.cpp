@@ -1,11 +1,7 @@
 // ear-ranking [FILTRES]: the EAR activities most often found very interesting, as console text.
 #include "Commands.h"
-#include "NullPrinter.h"
 #include "StatisticsOutput.h"
-#include "station/Station.h"
 #include "statistics/StatisticsController.h"
-
-#include <ostream>
 
 namespace oribel::admin {
 
@@ -22,22 +18,14 @@ public:
     }
 
     int run(AdminContext& context, const std::vector<std::string>& args) const override {
-        const std::optional<ChoixPopulation> choix = populationOptions(name(), args, context.err);
-        if (!choix)
-            return ExitUsage;
-        if (!context.requireStation())
-            return ExitUsage;
-        NullPrinter printer;
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        const std::filesystem::path fichier = statisticsFile(*station);
-        const ComptesActivites comptes = compterActivites(fichier, *choix);
-        if (comptes.lecture != LectureStatus::Lue) {
-            tell(context.err, "Impossible de lire le fichier " + fichier.string() + ".");
-            return ExitFailed;
-        }
-        const Message message = messageClassement(comptes, *choix, textesActivites(*station));
-        context.out << message.titre << "\n" << consoleText(message.texte);
-        return ExitDone;
+        return runPopulationCount(context, name(), args,
+                                  [](const Station& station, const std::filesystem::path& fichier,
+                                     const ChoixPopulation& choix) -> std::optional<Message> {
+                                      const ComptesActivites comptes = compterActivites(fichier, choix);
+                                      if (comptes.lecture != LectureStatus::Lue)
+                                          return std::nullopt;
+                                      return messageClassement(comptes, choix, textesActivites(station));
+                                  });
     }
 };
 

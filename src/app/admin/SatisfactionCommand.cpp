@@ -1,10 +1,6 @@
 // satisfaction [FILTRES]: the satisfaction count of the statistics menu, as console text.
 #include "Commands.h"
-#include "NullPrinter.h"
 #include "StatisticsOutput.h"
-#include "station/Station.h"
-
-#include <ostream>
 
 namespace oribel::admin {
 
@@ -22,22 +18,14 @@ public:
     }
 
     int run(AdminContext& context, const std::vector<std::string>& args) const override {
-        const std::optional<ChoixPopulation> choix = populationOptions(name(), args, context.err);
-        if (!choix)
-            return ExitUsage;
-        if (!context.requireStation())
-            return ExitUsage;
-        NullPrinter printer;
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        const std::filesystem::path fichier = statisticsFile(*station);
-        const ComptesSatisfaction comptes = compterSatisfaction(fichier, *choix);
-        if (comptes.lecture != LectureStatus::Lue) {
-            tell(context.err, "Impossible de lire le fichier " + fichier.string() + ".");
-            return ExitFailed;
-        }
-        const Message message = messageSatisfaction(comptes, *choix);
-        context.out << message.titre << "\n" << consoleText(message.texte);
-        return ExitDone;
+        return runPopulationCount(context, name(), args,
+                                  [](const Station&, const std::filesystem::path& fichier,
+                                     const ChoixPopulation& choix) -> std::optional<Message> {
+                                      const ComptesSatisfaction comptes = compterSatisfaction(fichier, choix);
+                                      if (comptes.lecture != LectureStatus::Lue)
+                                          return std::nullopt;
+                                      return messageSatisfaction(comptes, choix);
+                                  });
     }
 };
 

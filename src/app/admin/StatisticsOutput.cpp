@@ -1,5 +1,6 @@
 #include "StatisticsOutput.h"
 
+#include "NullPrinter.h"
 #include "station/Station.h"
 #include "storage/FileNames.h"
 
@@ -58,6 +59,25 @@ std::optional<ChoixPopulation> populationOptions(std::string_view command, const
 std::filesystem::path statisticsFile(const Station& station, bool junior) {
     return resolveNoCase(station.cheminDossier(station.DossierCommun),
                          junior ? FichierStatistiquesJunior : FichierStatistiques);
+}
+
+int runPopulationCount(AdminContext& context, std::string_view command, const std::vector<std::string>& args,
+                       const ComptagePopulation& count) {
+    const std::optional<ChoixPopulation> choix = populationOptions(command, args, context.err);
+    if (!choix)
+        return ExitUsage;
+    if (!context.requireStation())
+        return ExitUsage;
+    NullPrinter printer;
+    const std::unique_ptr<Station> station = context.openStation(printer);
+    const std::filesystem::path fichier = statisticsFile(*station);
+    const std::optional<Message> message = count(*station, fichier, *choix);
+    if (!message) {
+        tell(context.err, "Impossible de lire le fichier " + fichier.string() + ".");
+        return ExitFailed;
+    }
+    context.out << message->titre << "\n" << consoleText(message->texte);
+    return ExitDone;
 }
 
 std::string consoleText(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "Command.h"
 #include "statistics/SatisfactionCounts.h"
 
+#include <functional>
 #include <optional>
 
 namespace oribel::admin {
@@ -16,6 +17,16 @@ std::optional<ChoixPopulation> populationOptions(std::string_view command, const
 
 // The statistics file of the station's common directory: Resultat.par, or Resultat.pa5 for `junior`.
 std::filesystem::path statisticsFile(const Station& station, bool junior = false);
+
+// A count of the chosen population over Resultat.par, given as the message box that shows it; nullopt when
+// the file could not be read.
+using ComptagePopulation =
+    std::function<std::optional<Message>(const Station&, const std::filesystem::path&, const ChoixPopulation&)>;
+
+// What satisfaction and ear-ranking do: reads the population options, opens the station, counts, and writes
+// the message box's title then its text on `context.out`.
+int runPopulationCount(AdminContext& context, std::string_view command, const std::vector<std::string>& args,
+                       const ComptagePopulation& count);
 
 // The text of a message box: CR LF (and a lone CR) become '\n', with a line end after the last line.
 // The break that opens most messages, standing for the gap below the title, is dropped.
