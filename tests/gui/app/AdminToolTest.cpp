@@ -7,6 +7,7 @@
 #include "admin/Commands.h"
 #include "admin/ConsoleDialogs.h"
 #include "admin/SilentProgress.h"
+#include "PdfText.h"
 #include "QtPrint.h"
 #include "station/Clock.h"
 #include "station/OperatorCode.h"
@@ -162,13 +163,8 @@ private:
     // The text of the PDF files of the station's printer.
     QString pdfText(const QStringList& pdfs) const {
         QString text;
-        for (const QString& pdf : pdfs) {
-            QProcess pdftotext;
-            pdftotext.start("pdftotext", {"-layout", path("Impressions/" + pdf), "-"});
-            if (!pdftotext.waitForFinished(30000))
-                qFatal("pdftotext did not finish");
-            text += QString::fromUtf8(pdftotext.readAllStandardOutput());
-        }
+        for (const QString& pdf : pdfs)
+            text += test::pdfText(path("Impressions/" + pdf));
         return text;
     }
 

@@ -3,6 +3,7 @@
 // that queue as the system's printer and prints an EPP report through it; the PDF that comes out holds
 // the report's text. Skipped, saying why, where the scheduler cannot start.
 #include "GuiStation.h"
+#include "PdfText.h"
 #include "station/Rereading.h"
 #include "support/EppAnswers.h"
 #include "support/RecordingProgress.h"
@@ -16,18 +17,11 @@
 #include <QtTest>
 
 using namespace oribel;
+using test::pdfText;
 
 namespace {
 
 const QString Cupsd = "/usr/sbin/cupsd";
-
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start("pdftotext", {"-enc", "UTF-8", "-layout", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The PDF virtual printer: a report printed through the printer frame lands as PDF files under
 // Impressions/, with its text readable by pdftotext; and the progress window's placement.
+#include "PdfText.h"
 #include "reports/Impression.h"
 #include "reports/PrinterReport.h"
 #include "reports/QtPrinterService.h"
@@ -8,24 +9,12 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace oribel;
-
-namespace {
-
-QString pdfText(const QString& file) {
-    QProcess process;
-    process.start("pdftotext", {"-enc", "UTF-8", "-layout", file, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
+using test::pdfText;
 
 class PdfPrinterTest : public QObject {
     Q_OBJECT
