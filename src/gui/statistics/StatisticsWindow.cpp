@@ -108,6 +108,13 @@ QPushButton* StatisticsWindow::addButton(ScaledScreen* screen, const QString& na
     return button;
 }
 
+void StatisticsWindow::onClick(QPushButton* button, std::function<void()> action) {
+    connect(button, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        action();
+        refresh();
+    });
+}
+
 QLabel* StatisticsWindow::addHeading(ScaledScreen* screen, const QString& name, const QString& text, double top,
                                      double fontSize) {
     auto* label = new QLabel(text, screen);
@@ -147,27 +154,17 @@ void StatisticsWindow::buildStats() {
     colorer(fichier, Qt::white);
     m_stats->place(fichier, ControlKind::Label, 300, 6750, Largeur - 600, 300, 8.25);
 
-    connect(etalonnage, &QPushButton::clicked, this, [this] {
+    onClick(etalonnage, [this] {
         // The building screen is in front while the file is read.
         m_stats->hide();
         m_stat4->show();
         m_stat4->raise();
         lire([this](const ProgressionLecture& progression) { m_controller.fabriquerEtalonnage(progression); });
         showTable();
-        refresh();
     });
-    connect(satisfaction, &QPushButton::clicked, this, [this] {
-        m_controller.choisirMode(ModeStatistique::Satisfaction);
-        refresh();
-    });
-    connect(classement, &QPushButton::clicked, this, [this] {
-        m_controller.choisirMode(ModeStatistique::Classement);
-        refresh();
-    });
-    connect(fin, &QPushButton::clicked, this, [this] {
-        m_controller.fin();
-        refresh();
-    });
+    onClick(satisfaction, [this] { m_controller.choisirMode(ModeStatistique::Satisfaction); });
+    onClick(classement, [this] { m_controller.choisirMode(ModeStatistique::Classement); });
+    onClick(fin, [this] { m_controller.fin(); });
 }
 
 void StatisticsWindow::buildStat4() {
@@ -200,10 +197,7 @@ void StatisticsWindow::buildStat4() {
     onglets->addTab(m_limites, "Limites de l'EPP (classes 1|2|3|4|5)");
 
     QPushButton* fin = addButton(m_stat4, "Fin", "Fin", 3930, FinHaut, 1800);
-    connect(fin, &QPushButton::clicked, this, [this] {
-        m_controller.finFabrication();
-        refresh();
-    });
+    onClick(fin, [this] { m_controller.finFabrication(); });
 }
 
 void StatisticsWindow::buildStat2() {
@@ -220,17 +214,11 @@ void StatisticsWindow::buildStat2() {
     for (const auto& c : choix) {
         QPushButton* button = addButton(m_stat2, c.name, c.text, 2830, top, 4000);
         const char sexe = c.sexe;
-        connect(button, &QPushButton::clicked, this, [this, sexe] {
-            m_controller.choisirSexe(sexe);
-            refresh();
-        });
+        onClick(button, [this, sexe] { m_controller.choisirSexe(sexe); });
         top += 900;
     }
     QPushButton* fin = addButton(m_stat2, "Fin", "Fin", 3930, FinHaut, 1800);
-    connect(fin, &QPushButton::clicked, this, [this] {
-        m_controller.finSexe();
-        refresh();
-    });
+    onClick(fin, [this] { m_controller.finSexe(); });
 }
 
 void StatisticsWindow::buildStat3() {
@@ -240,10 +228,9 @@ void StatisticsWindow::buildStat3() {
     for (int i = 0; i < 5; ++i) {
         QPushButton* button = addButton(m_stat3, QString("Niveau%1").arg(i + 1), QString::fromStdString(niveaux[i]),
                                         300, GraphiqueHaut + 900.0 * i, 2400, 600);
-        connect(button, &QPushButton::clicked, this, [this, i] {
+        onClick(button, [this, i] {
             lire([this, i](const ProgressionLecture& progression) { m_controller.choisirNiveau(i, progression); });
             showChart();
-            refresh();
         });
     }
     m_titreGraphique = new QLabel(m_stat3);
@@ -258,10 +245,7 @@ void StatisticsWindow::buildStat3() {
     m_barres = addChart(m_stat3, "Graphique", ChartBackground, false, LignesGauche + LignesSatisfaction + Ecart,
                         GraphiqueHaut, GraphiqueLargeur - LignesSatisfaction - Ecart, GraphiqueHauteur);
     QPushButton* fin = addButton(m_stat3, "Fin", "Fin", 3930, FinHaut, 1800);
-    connect(fin, &QPushButton::clicked, this, [this] {
-        m_controller.finNiveau();
-        refresh();
-    });
+    onClick(fin, [this] { m_controller.finNiveau(); });
 }
 
 ScaledScreen* StatisticsWindow::ecran(const char* name) const {

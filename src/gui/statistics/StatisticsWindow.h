@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -35,6 +37,8 @@ private:
     ScaledScreen* addScreen(const char* name);
     QPushButton* addButton(ScaledScreen* screen, const QString& name, const QString& text, double left, double top,
                            double width, double height = 495);
+    // A click does `action`, then the window shows the controller's state again.
+    void onClick(QPushButton* button, std::function<void()> action);
     QLabel* addHeading(ScaledScreen* screen, const QString& name, const QString& text, double top, double fontSize);
     void buildStats();
     void buildStat4();
