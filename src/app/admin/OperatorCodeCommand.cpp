@@ -1,6 +1,9 @@
 // code-operateur: the CodeOperateur= line of Site.ini for a code read on the standard input.
 #include "Commands.h"
 #include "station/OperatorCode.h"
+#include "station/SiteIdentity.h"
+#include "station/Station.h"
+#include "storage/FileNames.h"
 
 #include <istream>
 #include <ostream>
@@ -28,6 +31,13 @@ public:
         if (code.empty())
             return fail(context.err, "code-operateur : le code est vide.");
         context.out << "CodeOperateur=" << nouveauCodeOperateur(code) << "\n";
+        // The line is pasted by hand: warn before a second line or a bad file locks the station's keys.
+        const SiteIdentity site = readSiteIdentity(resolveNoCase(context.directory, NomFichierSite));
+        if (site.codeOperateurBloque())
+            tell(context.err, messageCodeOperateurBloque(site));
+        else if (site.lignesCodeOperateur > 0)
+            tell(context.err, "Site.ini a déjà une ligne CodeOperateur= : remplacez-la par celle-ci, une seconde "
+                              "ligne bloquerait les touches de l'opérateur.");
         return ExitDone;
     }
 };

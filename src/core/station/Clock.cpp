@@ -1,9 +1,19 @@
 #include "station/Clock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace oribel {
+
+std::int64_t Clock::milliseconds() const {
+    using namespace std::chrono;
+    const Date date = today();
+    const TimeOfDay time = timeOfDay();
+    const sys_days day{year{date.year} / month{static_cast<unsigned>(date.month)} / static_cast<unsigned>(date.day)};
+    const auto at = day + hours{time.hour} + minutes{time.minute} + seconds{time.second};
+    return duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+}
 
 Date SystemClock::today() const {
     std::time_t now = std::time(nullptr);
@@ -17,6 +27,11 @@ TimeOfDay SystemClock::timeOfDay() const {
     std::tm local{};
     localtime_r(&now, &local);
     return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+std::int64_t SystemClock::milliseconds() const {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 std::string formatStamp(const Date& date, const TimeOfDay& time) {

@@ -1,6 +1,7 @@
 // Today's date and the time of day, from one object that tests can set.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace oribel {
@@ -22,12 +23,17 @@ public:
     virtual ~Clock() = default;
     virtual Date today() const = 0;
     virtual TimeOfDay timeOfDay() const = 0;
+    // Milliseconds from an arbitrary origin, for measuring waits. By default counted from the date and
+    // time of day, so that a clock set by tests moves it.
+    virtual std::int64_t milliseconds() const;
 };
 
 class SystemClock : public Clock {
 public:
     Date today() const override;
     TimeOfDay timeOfDay() const override;
+    // A steady clock: setting the time of day or a change of summer time never makes a wait longer.
+    std::int64_t milliseconds() const override;
 };
 
 class FixedClock : public Clock {

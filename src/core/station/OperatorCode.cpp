@@ -1,9 +1,13 @@
 #include "station/OperatorCode.h"
 
+#include "station/Clock.h"
 #include "station/Dialogs.h"
 #include "station/Pbkdf2.h"
+#include "station/SiteIdentity.h"
 #include "station/Station.h"
+#include "storage/FileNames.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <random>
@@ -57,6 +61,12 @@ std::string_view asText(const Sha256Digest& digest) {
     return {reinterpret_cast<const char*>(digest.data()), digest.size()};
 }
 
+// "1 seconde", "4 secondes": a wait rounded up to whole seconds.
+std::string secondes(std::int64_t milliseconds) {
+    const std::int64_t count = (milliseconds + 999) / 1000;
+    return std::to_string(count) + (count > 1 ? " secondes" : " seconde");
+}
+
 } // namespace
 
 std::string hacherCodeOperateur(std::string_view code, std::string_view salt, std::uint32_t iterations) {
@@ -76,7 +86,9 @@ std::string nouveauCodeOperateur(std::string_view code) {
 }
 
 bool codeOperateurCorrect(std::string_view stored, std::string_view typed) {
-    if (stored.starts_with(PrefixeHachage)) {
+    // Whatever the case of its prefix, a hashed value is never taken for a plain code: that would make
+    // the hash itself the code.
+    if (equalsNoCase(stored.substr(0, PrefixeHachage.size()), PrefixeHachage)) {
         const std::optional<Hachage> h = lireHachage(stored);
         return h && constantTimeEqual(pbkdf2HmacSha256(typed, h->sel, h->iterations, TailleHachage), h->hachage);
     }
@@ -84,17 +96,64 @@ bool codeOperateurCorrect(std::string_view stored, std::string_view typed) {
     return !stored.empty() && constantTimeEqual(asText(sha256(stored)), asText(sha256(typed)));
 }
 
+std::int64_t EssaisCodeOperateur::attente(std::int64_t now) const {
+    // Never longer than the longest wait, even if the clock was set back since.
+    return now < m_prochainEssai ? std::min(m_prochainEssai - now, AttenteMaximum) : 0;
+}
+
+std::int64_t EssaisCodeOperateur::echec(std::int64_t now) {
+    ++m_echecs;
+    if (m_echecs <= EchecsSansAttente)
+        return 0;
+    // The doubling stops at the cap, however many wrong codes follow.
+    std::int64_t wait = PremiereAttente;
+    for (int i = EchecsSansAttente + 1; i < m_echecs && wait < AttenteMaximum; ++i)
+        wait *= 2;
+    wait = std::min(wait, AttenteMaximum);
+    m_prochainEssai = now + wait;
+    return wait;
+}
+
+std::string messageCodeOperateurBloque(const SiteIdentity& site) {
+    if (!site.codeOperateurBloque())
+        return {};
+    if (site.lignesCodeOperateur > 1)
+        return "Site.ini contient plusieurs lignes CodeOperateur= : les touches de l'opérateur restent bloquées. "
+               "Gardez-en une seule, puis relancez ORIBEL.";
+    const char* why = site.echecLecture == ReadFailure::NotRegular ? "n'est pas un fichier ordinaire"
+                      : site.echecLecture == ReadFailure::TooLarge ? "est trop volumineux"
+                                                                   : "ne peut pas être lu";
+    return std::string("Site.ini ") + why +
+           " : les touches de l'opérateur restent bloquées. Faites-en un fichier texte de moins de 1 Mo lisible "
+           "par la station, puis relancez ORIBEL.";
+}
+
 bool accesOperateur(Station& station) {
+    Dialogs& dialogs = station.dialogs();
+    if (station.site.codeOperateurBloque()) {
+        dialogs.message(messageCodeOperateurBloque(station.site), TitreCode, MessageIcon::Error, MessageButtons::Ok);
+        return false;
+    }
     const std::string& stored = station.site.CodeOperateur;
     if (stored.empty())
         return true;
-    Dialogs& dialogs = station.dialogs();
+    EssaisCodeOperateur& essais = station.essaisCodeOperateur;
+    if (const std::int64_t wait = essais.attente(station.clock().milliseconds()); wait > 0) {
+        dialogs.message("Trop de codes incorrects : attendez encore " + secondes(wait) + " avant de réessayer.",
+                        TitreCode, MessageIcon::Warning, MessageButtons::Ok);
+        return false;
+    }
     const std::optional<std::string> typed = dialogs.secret("Tapez le code opérateur :", TitreCode);
     if (!typed)
         return false;
-    if (codeOperateurCorrect(stored, *typed))
+    if (codeOperateurCorrect(stored, *typed)) {
+        essais.reussite();
         return true;
-    dialogs.message("Code incorrect.", TitreCode, MessageIcon::Warning, MessageButtons::Ok);
+    }
+    std::string text = "Code incorrect.";
+    if (const std::int64_t wait = essais.echec(station.clock().milliseconds()); wait > 0)
+        text += " Attendez " + secondes(wait) + " avant de réessayer.";
+    dialogs.message(text, TitreCode, MessageIcon::Warning, MessageButtons::Ok);
     return false;
 }
 

@@ -35,8 +35,11 @@ SiteIdentity parseSiteIdentity(std::string_view text) {
             site.Imprimante = value;
         else if (equalsNoCase(key, "AdresseEnvoi"))
             site.AdresseEnvoi = value;
-        else if (equalsNoCase(key, "CodeOperateur"))
+        else if (equalsNoCase(key, "CodeOperateur")) {
+            // Counted even when empty: a later empty line must not switch an earlier code off.
+            ++site.lignesCodeOperateur;
             site.CodeOperateur = value;
+        }
     }
     return site;
 }
@@ -49,7 +52,11 @@ SiteIdentity readSiteIdentity(const std::filesystem::path& path) {
 SiteIdentity readSiteIdentity(const std::filesystem::path& path, ReadFailure& failure) {
     const FileContent content = readRegularFile(path, MaxSettingsFileSize);
     failure = content.failure;
-    return failure == ReadFailure::None ? parseSiteIdentity(content.bytes) : SiteIdentity{};
+    if (failure == ReadFailure::None)
+        return parseSiteIdentity(content.bytes);
+    SiteIdentity site;
+    site.echecLecture = failure;
+    return site;
 }
 
 } // namespace oribel

@@ -2,6 +2,7 @@
 // current pupil's Passation, with the start-up sequence that resets it before each pupil.
 #pragma once
 
+#include "station/OperatorCode.h"
 #include "station/Passation.h"
 #include "station/Scaling.h"
 #include "station/SiteIdentity.h"
@@ -76,6 +77,8 @@ public:
     std::string Interlocuteur;
 
     SiteIdentity site; // Site.ini
+    // Wrong operator codes of this run, shared by every key that asks for the code.
+    EssaisCodeOperateur essaisCodeOperateur;
 
     std::string DatePassation; // "dd/mm/yy"
     bool EditionComplete = true;

@@ -3,6 +3,7 @@
 #include "support/StationFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -315,6 +316,88 @@ TEST_F(Home, KeysWithoutAnOperatorActionAskNoCode) {
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].isSecret);
     EXPECT_FALSE(station->PassationReduite);
+}
+
+// A Site.ini that cannot say which code is set locks every operator key with its reason; the station
+// starts and the pupil's keys work. Unreadable, it gives no site identity either.
+TEST_F(Home, ALockedSiteIniRefusesTheOperatorKeysButNotThePupils) {
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        bool siteShown;
+    } sites[] = {
+        {"folder", [&] { std::filesystem::create_directory(file("Site.ini")); }, false},
+        {"two code lines",
+         [&] { writeBytes(file("Site.ini"), "NomSite=CIO Centre\nCodeOperateur=" + CodeHache + "\nCodeOperateur=\n"); },
+         true},
+    };
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.name);
+        std::filesystem::remove_all(file("Site.ini"));
+        site.prepare();
+        writeBytes(file("Resultat.par"), "");
+        start();
+        navigator.calls.clear();
+        std::filesystem::remove(file("Oribel.Ini"));
+        dialogs.answerSecret("1234");
+
+        for (HomeKey key : {HomeKey::F10, HomeKey::S, HomeKey::F, HomeKey::I, HomeKey::C})
+            home->keyDown(key, true);
+        home->keyDown(HomeKey::C, false);
+
+        ASSERT_EQ(dialogs.asked().size(), 6u);
+        for (const AskedDialog& told : dialogs.asked()) {
+            EXPECT_FALSE(told.isSecret);
+            EXPECT_EQ(told.title, "Code opérateur");
+            EXPECT_TRUE(told.text.starts_with("Site.ini ")) << told.text;
+            EXPECT_NE(told.text.find("les touches de l'opérateur restent bloquées"), std::string::npos) << told.text;
+        }
+        EXPECT_TRUE(navigator.calls.empty());
+        EXPECT_FALSE(station->PassationReduite);
+        EXPECT_TRUE(home->stopVisible());
+        EXPECT_FALSE(std::filesystem::exists(file("Oribel.Ini")));
+
+        dialogs.clear();
+        home->keyDown(HomeKey::F1, false);
+        home->keyDown(HomeKey::F10, false);
+        home->character(U'd');
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].title, "  N'oubliez pas les touches utiles");
+        EXPECT_TRUE(std::filesystem::exists(file("Oribel.Ini")));
+        EXPECT_EQ(navigator.calls, std::vector<std::string>{"show Oribel_Page2"});
+        EXPECT_EQ(home->aboutText().find("CIO Centre") != std::string::npos, site.siteShown);
+    }
+}
+
+// The wait after wrong codes belongs to the station, not to one key.
+TEST_F(Home, TheWaitAfterWrongCodesHoldsForEveryOperatorKey) {
+    writeBytes(file("Site.ini"), "CodeOperateur=" + CodeHache + "\n");
+    writeBytes(file("Resultat.par"), "");
+    start();
+    clock.set(TimeOfDay{9, 0, 0});
+    for (const char* typed : {"1", "2", "3"})
+        dialogs.answerSecret(typed);
+    home->keyDown(HomeKey::S, true);
+    home->keyDown(HomeKey::I, true);
+    home->keyDown(HomeKey::C, false);
+    dialogs.clear();
+    dialogs.answerSecret("1234");
+    home->keyDown(HomeKey::F, true);
+    home->keyDown(HomeKey::F10, true);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    for (const AskedDialog& told : dialogs.asked())
+        EXPECT_EQ(told.text, "Trop de codes incorrects : attendez encore 2 secondes avant de réessayer.");
+    EXPECT_TRUE(home->stopVisible());
+    EXPECT_FALSE(station->PassationReduite);
+    EXPECT_TRUE(navigator.calls.empty());
+
+    // Once the wait is over the code is asked again, and the right one opens the key.
+    clock.set(TimeOfDay{9, 0, 2});
+    dialogs.clear();
+    home->keyDown(HomeKey::F, true);
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_TRUE(dialogs.asked()[0].isSecret);
+    EXPECT_FALSE(home->stopVisible());
 }
 
 TEST_F(Home, DepartKeysAndClicksStartTheVisit) {

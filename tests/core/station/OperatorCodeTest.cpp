@@ -4,8 +4,12 @@
 #include "station/SiteIdentity.h"
 #include "support/StationFixture.h"
 
+#include <functional>
 #include <regex>
 #include <set>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -65,6 +69,12 @@ TEST(OperatorCode, TypedCodeAgainstTheValueOfSiteIni) {
         {"Tilleuls 2026", "", false},
         {"", "", false},
         {"pbkdf2-sha25", "pbkdf2-sha25", true},
+        // The prefix in any case still names a hash: the hash itself is never the code.
+        {"PBKDF2-SHA256" + Hache1234.substr(13), "1234", true},
+        {"PBKDF2-SHA256" + Hache1234.substr(13), "PBKDF2-SHA256" + Hache1234.substr(13), false},
+        {"Pbkdf2-Sha256" + Hache1234.substr(13), "1234", true},
+        {"Pbkdf2-Sha256" + Hache1234.substr(13), "Pbkdf2-Sha256" + Hache1234.substr(13), false},
+        {"PBKDF2-SHA256$3$73656c2d66697865", "PBKDF2-SHA256$3$73656c2d66697865", false},
         // Malformed hashed values never match, not even themselves typed in full.
         {"pbkdf2-sha256$0$73656c2d66697865$" + hash, "1234", false},
         {"pbkdf2-sha256$$73656c2d66697865$" + hash, "1234", false},
@@ -93,20 +103,28 @@ TEST(OperatorCode, SiteIniKey) {
     const struct {
         std::string text;
         std::string code;
+        bool locked;
     } cases[] = {
-        {"NomSite=CIO\nCodeOperateur=" + Hache1234 + "\n", Hache1234},
+        {"NomSite=CIO\nCodeOperateur=" + Hache1234 + "\n", Hache1234, false},
         {"\xEF\xBB\xBF"
          "codeoperateur = 1234 \r\nNomSite=CIO\r\n",
-         "1234"},
-        {"CODEOPERATEUR=a=b\n", "a=b"},
-        {"CodeOperateur=\nNomSite=CIO\n", ""},
-        {"NomSite=CIO\n", ""},
-        {"CodeOperateur 1234\n", ""},
-        {"CodeOperateur=1\nCodeOperateur=2", "2"},
+         "1234", false},
+        {"CODEOPERATEUR=a=b\n", "a=b", false},
+        {"CodeOperateur=\nNomSite=CIO\n", "", false},
+        {"NomSite=CIO\n", "", false},
+        {"CodeOperateur 1234\n", "", false},
+        // A second line, whatever it holds, leaves the code unknown: the keys lock.
+        {"CodeOperateur=1\nCodeOperateur=2", {}, true},
+        {"CodeOperateur=1234\nNomSite=CIO\nCodeOperateur=\n", {}, true},
+        {"CodeOperateur=1234\ncodeoperateur = 1234\n", {}, true},
+        {"CodeOperateur=\nCodeOperateur=", {}, true},
     };
     for (const auto& c : cases) {
         const SiteIdentity site = parseSiteIdentity(c.text);
-        EXPECT_EQ(site.CodeOperateur, c.code) << c.text;
+        EXPECT_EQ(site.codeOperateurBloque(), c.locked) << c.text;
+        if (!c.locked) {
+            EXPECT_EQ(site.CodeOperateur, c.code) << c.text;
+        }
     }
     EXPECT_EQ(parseSiteIdentity("NomSite=CIO\nCodeOperateur=1234\nImprimante=PDF\n").Imprimante, "PDF");
 }
@@ -160,5 +178,133 @@ TEST_F(OperatorAccess, NoCodeAsksNothing) {
         startLocal();
         EXPECT_TRUE(accesOperateur(*station)) << site;
         EXPECT_TRUE(dialogs.asked().empty()) << site;
+    }
+    // No Site.ini at all: a station without a site, not a damaged one.
+    std::filesystem::remove(file("Site.ini"));
+    startLocal();
+    EXPECT_TRUE(accesOperateur(*station));
+    EXPECT_TRUE(dialogs.asked().empty());
+}
+
+namespace {
+
+const std::string Illisible = "Site.ini ne peut pas être lu : les touches de l'opérateur restent bloquées. Faites-en "
+                              "un fichier texte de moins de 1 Mo lisible par la station, puis relancez ORIBEL.";
+const std::string PasOrdinaire = "Site.ini n'est pas un fichier ordinaire : les touches de l'opérateur restent "
+                                 "bloquées. Faites-en un fichier texte de moins de 1 Mo lisible par la station, puis "
+                                 "relancez ORIBEL.";
+const std::string TropGros = "Site.ini est trop volumineux : les touches de l'opérateur restent bloquées. Faites-en "
+                             "un fichier texte de moins de 1 Mo lisible par la station, puis relancez ORIBEL.";
+const std::string PlusieursLignes = "Site.ini contient plusieurs lignes CodeOperateur= : les touches de l'opérateur "
+                                    "restent bloquées. Gardez-en une seule, puis relancez ORIBEL.";
+
+} // namespace
+
+class LockedSite : public OperatorAccess {
+protected:
+    // The station starts; every try is refused with `message`, without asking for a code, even the
+    // right one.
+    void expectLocked(const std::string& message) {
+        startLocal();
+        for (int i = 0; i < 2; ++i) {
+            dialogs.answerSecret("1234");
+            EXPECT_FALSE(accesOperateur(*station));
+            ASSERT_EQ(dialogs.asked().size(), 1u);
+            const AskedDialog& told = dialogs.asked()[0];
+            EXPECT_FALSE(told.isSecret);
+            EXPECT_EQ(told.text, message);
+            EXPECT_EQ(told.title, "Code opérateur");
+            EXPECT_EQ(told.icon, MessageIcon::Error);
+            dialogs.clear();
+        }
+    }
+};
+
+TEST_F(LockedSite, ASiteIniThatCannotBeTrustedLocksTheOperatorKeys) {
+    const std::string code = "NomSite=CIO\nCodeOperateur=" + Hache1234 + "\n";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const std::string& message;
+    } cases[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(file("Site.ini").c_str(), 0644), 0); }, PasOrdinaire},
+        {"folder", [&] { std::filesystem::create_directory(file("SITE.INI")); }, PasOrdinaire},
+        {"over 1 MB", [&] { writeBytes(file("Site.ini"), code + std::string(MaxSettingsFileSize, '\n')); }, TropGros},
+        {"link to itself", [&] { std::filesystem::create_symlink("Site.ini", file("Site.ini")); }, Illisible},
+        {"empty later line", [&] { writeBytes(file("Site.ini"), code + "CodeOperateur=\n"); }, PlusieursLignes},
+        {"same line twice", [&] { writeBytes(file("Site.ini"), code + code); }, PlusieursLignes},
+        {"empty then code", [&] { writeBytes(file("Site.ini"), "CodeOperateur=\n" + code); }, PlusieursLignes},
+        {"other case", [&] { writeBytes(file("Site.ini"), code + "codeoperateur = 1234\n"); }, PlusieursLignes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"Site.ini", "SITE.INI"})
+            std::filesystem::remove(file(name));
+        c.prepare();
+        expectLocked(c.message);
+    }
+}
+
+TEST_F(LockedSite, ASiteIniWithoutReadRightsLocksTheOperatorKeys) {
+    writeBytes(file("Site.ini"), "NomSite=CIO\nCodeOperateur=" + Hache1234 + "\n");
+    std::filesystem::permissions(file("Site.ini"), std::filesystem::perms::none);
+    if (::access(file("Site.ini").c_str(), R_OK) == 0)
+        GTEST_SKIP() << "Ce compte lit un fichier sans droit de lecture (root) : cas non vérifiable ici.";
+    expectLocked(Illisible);
+    EXPECT_TRUE(station->site.NomSite.empty());
+}
+
+// Wrong codes in a row: from the third on, each try waits twice as long as the one before, up to
+// 30 s; a try before the wait is over asks nothing and is not counted.
+TEST_F(OperatorAccess, WrongCodesInARowMakeTheNextTryWait) {
+    startWithCode(Hache1234);
+    const std::string wrong = "Code incorrect.";
+    const auto waitAfter = [&](const char* seconds) { return wrong + " Attendez " + seconds + " avant de réessayer."; };
+    const auto stillWait = [](const char* seconds) {
+        return "Trop de codes incorrects : attendez encore " + std::string(seconds) + " avant de réessayer.";
+    };
+    const struct {
+        int second;                       // of the clock, from 10:00:00
+        std::optional<std::string> typed; // nullopt: the box is cancelled
+        bool asked;
+        bool granted;
+        std::string told; // empty: nothing
+    } tries[] = {
+        {0, "1", true, false, wrong},
+        {0, std::nullopt, true, false, ""},
+        {0, "2", true, false, wrong},
+        {0, "3", true, false, waitAfter("2 secondes")},
+        {1, "1234", false, false, stillWait("1 seconde")},
+        {2, "4", true, false, waitAfter("4 secondes")},
+        {3, "1234", false, false, stillWait("3 secondes")},
+        {6, "5", true, false, waitAfter("8 secondes")},
+        {14, "6", true, false, waitAfter("16 secondes")},
+        {30, "7", true, false, waitAfter("30 secondes")},
+        {59, "1234", false, false, stillWait("1 seconde")},
+        {60, "8", true, false, waitAfter("30 secondes")},
+        {90, "1234", true, true, ""},
+        // A right code starts the count again.
+        {90, "1", true, false, wrong},
+        {90, "2", true, false, wrong},
+        {90, "3", true, false, waitAfter("2 secondes")},
+        {92, "1234", true, true, ""},
+    };
+    for (const auto& t : tries) {
+        SCOPED_TRACE(std::to_string(t.second) + " s, " + t.typed.value_or("(annulé)"));
+        clock.set(TimeOfDay{10, t.second / 60, t.second % 60});
+        dialogs.clear();
+        if (t.asked)
+            dialogs.answerSecret(t.typed);
+        EXPECT_EQ(accesOperateur(*station), t.granted);
+        const auto& asked = dialogs.asked();
+        ASSERT_EQ(asked.size(), (t.asked ? 1u : 0u) + (t.told.empty() ? 0u : 1u));
+        if (t.asked) {
+            EXPECT_TRUE(asked[0].isSecret);
+        }
+        if (!t.told.empty()) {
+            EXPECT_EQ(asked.back().text, t.told);
+            EXPECT_EQ(asked.back().title, "Code opérateur");
+            EXPECT_EQ(asked.back().icon, MessageIcon::Warning);
+        }
     }
 }

@@ -542,6 +542,38 @@ private slots:
         QCOMPARE(run.err, err.toStdString());
     }
 
+    // The line is still given, but a Site.ini that already has a code line, or one the station could
+    // not trust, is pointed out before the pasted line locks the operator keys.
+    void operatorCodeWarnsWhatWouldLockTheKeys_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("err");
+        const QString already = "oribel-admin : Site.ini a déjà une ligne CodeOperateur= : remplacez-la par celle-ci, "
+                                "une seconde ligne bloquerait les touches de l'opérateur.\n";
+        QTest::newRow("a code") << "NomSite=CIO\nCodeOperateur=1234\n" << already;
+        QTest::newRow("an empty line") << "NomSite=CIO\ncodeoperateur =\n" << already;
+        QTest::newRow("two lines")
+            << "CodeOperateur=1234\nCodeOperateur=\n"
+            << "oribel-admin : Site.ini contient plusieurs lignes CodeOperateur= : les touches de l'opérateur "
+               "restent bloquées. Gardez-en une seule, puis relancez ORIBEL.\n";
+        QTest::newRow("a folder") << "/"
+                                  << "oribel-admin : Site.ini n'est pas un fichier ordinaire : les touches de "
+                                     "l'opérateur restent bloquées. Faites-en un fichier texte de moins de 1 Mo "
+                                     "lisible par la station, puis relancez ORIBEL.\n";
+    }
+    void operatorCodeWarnsWhatWouldLockTheKeys() {
+        QFETCH(QString, site);
+        QFETCH(QString, err);
+        QVERIFY(QFile::remove(path("Site.ini")));
+        if (site == "/")
+            QVERIFY(QDir(m_dir->path()).mkdir("site.INI"));
+        else
+            writeFile(path("Site.ini"), site.toStdString());
+        const Run run = admin({"code-operateur"}, true, "1234\n");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.starts_with("CodeOperateur=pbkdf2-sha256$"), run.out.c_str());
+        QCOMPARE(run.err, err.toStdString());
+    }
+
     // Satisfaction: the title on the first line, the text of the message right below it.
     void satisfactionPrintsTheTitleThenTheText() {
         writeFile(path("Resultat.par"), SatisfactionRecords);
