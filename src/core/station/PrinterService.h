@@ -3,9 +3,13 @@
 // the printable area of the page.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace oribel {
+
+// A print server that has not answered a question after this long counts as no printer.
+inline constexpr std::chrono::seconds PrintServerDeadline{3};
 
 struct PrinterFont {
     std::string name = "Arial";

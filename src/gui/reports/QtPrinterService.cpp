@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -20,20 +21,21 @@ constexpr double MillimetresPerInch = 25.4;
 // The PDF printer behaves as a common laser printer, so pixel positions look alike on both.
 constexpr int PdfResolution = 600;
 
-std::unique_ptr<QPrinter> pdfPrinter() {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setResolution(PdfResolution);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(QPageLayout::Portrait);
-    return printer;
+// An A4 portrait PDF at the PDF printer's resolution, written to `file` if it is ever painted on.
+std::unique_ptr<QPdfWriter> pdfWriter(const QString& file) {
+    auto writer = std::make_unique<QPdfWriter>(file);
+    writer->setResolution(PdfResolution);
+    writer->setPageSize(QPageSize(QPageSize::A4));
+    writer->setPageOrientation(QPageLayout::Portrait);
+    return writer;
 }
 
 } // namespace
 
-QtPrinterService::QtPrinterService() : m_clock(m_systemClock), m_font("Arial", 9) {}
+QtPrinterService::QtPrinterService() : QtPrinterService(m_systemClock) {}
 
-QtPrinterService::QtPrinterService(const Clock& clock) : m_clock(clock), m_font("Arial", 9) {}
+QtPrinterService::QtPrinterService(const Clock& clock)
+    : m_clock(clock), m_page(pdfWriter(QString())), m_font("Arial", 9) {}
 
 QtPrinterService::~QtPrinterService() {
     endDocument();
@@ -49,8 +51,8 @@ void QtPrinterService::selectPrinter(const std::string& imprimante, const std::s
     m_selection = selection;
     m_selected = true;
     m_virtualPdf = selection.compare("PDF", Qt::CaseInsensitive) == 0;
+    m_printer.reset();
     if (m_virtualPdf) {
-        m_printer = pdfPrinter();
         m_available = true;
         return;
     }
@@ -58,18 +60,27 @@ void QtPrinterService::selectPrinter(const std::string& imprimante, const std::s
 }
 
 void QtPrinterService::lookUpSystemPrinter() {
-    const QPrinterInfo info =
-        m_selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(m_selection);
-    if (info.isNull()) {
-        if (!m_printer || m_available)
-            m_printer = pdfPrinter();
-        m_available = false;
-        return;
-    }
-    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_printer->setPageOrientation(QPageLayout::Portrait);
-    m_available = true;
+    // Everything that may ask the print server, the printer's description and page sizes included,
+    // happens in the call; the printer comes back ready to be measured and painted on.
+    auto found = std::make_shared<std::unique_ptr<QPrinter>>();
+    const bool answered = m_printServer.run([found, selection = m_selection] {
+        const QPrinterInfo info =
+            selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(selection);
+        if (info.isNull())
+            return;
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageOrientation(QPageLayout::Portrait);
+        *found = std::move(printer);
+    });
+    m_printer = answered ? std::shared_ptr<QPrinter>(std::move(*found)) : nullptr;
+    m_available = m_printer != nullptr;
+}
+
+QPagedPaintDevice& QtPrinterService::measured() const {
+    if (m_printer)
+        return *m_printer;
+    return *m_page;
 }
 
 void QtPrinterService::setFont(const PrinterFont& font) {
@@ -80,36 +91,26 @@ void QtPrinterService::setFont(const PrinterFont& font) {
 }
 
 double QtPrinterService::printableWidth() const {
-    if (!m_printer)
-        return 0;
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).width();
+    return measured().pageLayout().paintRect(QPageLayout::Millimeter).width();
 }
 
 double QtPrinterService::textWidth(const std::string& text) const {
-    if (!m_printer)
-        return 0;
-    QFontMetricsF metrics(m_font, m_printer.get());
-    return metrics.horizontalAdvance(QString::fromStdString(text)) * MillimetresPerInch / m_printer->resolution();
+    const QFontMetricsF metrics(m_font, &measured());
+    return metrics.horizontalAdvance(QString::fromStdString(text)) * MillimetresPerInch / resolution();
 }
 
 double QtPrinterService::averageCharWidth() const {
-    if (!m_printer)
-        return 0;
-    QFontMetricsF metrics(m_font, m_printer.get());
-    return metrics.averageCharWidth() * MillimetresPerInch / m_printer->resolution();
+    const QFontMetricsF metrics(m_font, &measured());
+    return metrics.averageCharWidth() * MillimetresPerInch / resolution();
 }
 
 double QtPrinterService::printableHeight() const {
-    if (!m_printer)
-        return 0;
-    return m_printer->pageLayout().paintRect(QPageLayout::Millimeter).height();
+    return measured().pageLayout().paintRect(QPageLayout::Millimeter).height();
 }
 
 double QtPrinterService::lineHeight() const {
-    if (!m_printer)
-        return 0;
-    QFontMetricsF metrics(m_font, m_printer.get());
-    return metrics.lineSpacing() * MillimetresPerInch / m_printer->resolution();
+    const QFontMetricsF metrics(m_font, &measured());
+    return metrics.lineSpacing() * MillimetresPerInch / resolution();
 }
 
 double QtPrinterService::resolution() const {
@@ -141,27 +142,33 @@ void QtPrinterService::beginDocument(const std::string& module, const std::strin
     endDocument();
     if (m_selected && !m_virtualPdf && !m_available)
         lookUpSystemPrinter();
-    if (!m_available || !m_printer)
+    if (!m_available)
         return;
+    const QString name = "Oribel " + QString::fromStdString(pupilName.empty() ? module : module + " - " + pupilName);
     if (m_virtualPdf) {
         const QString file = reservePdfFile(module, pupilName);
         if (file.isEmpty())
             return;
-        m_printer->setOutputFileName(file);
+        m_pdfFile = pdfWriter(file);
+        m_pdfFile->setTitle(name);
+        m_target = m_pdfFile.get();
         m_lastPdfFile = file;
+    } else {
+        m_printer->setDocName(name);
+        m_target = m_printer.get();
     }
-    const QString name = QString::fromStdString(pupilName.empty() ? module : module + " - " + pupilName);
-    m_printer->setDocName("Oribel " + name);
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    if (!m_painter->begin(m_target)) {
         m_painter.reset();
+        m_pdfFile.reset();
+        m_target = nullptr;
         if (m_virtualPdf) {
             QFile::remove(m_lastPdfFile);
             m_lastPdfFile.clear();
         }
         return;
     }
-    const QRectF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+    const QRectF page = m_target->pageLayout().paintRectPixels(static_cast<int>(resolution()));
     m_painter->setClipRect(QRectF(0, 0, page.width(), page.height()));
 }
 
@@ -169,19 +176,36 @@ void QtPrinterService::printText(double x, double y, const std::string& text) {
     if (!printing())
         return;
     m_painter->setFont(m_font);
-    const QFontMetricsF metrics(m_font, m_printer.get());
+    const QFontMetricsF metrics(m_font, m_target);
     m_painter->drawText(QPointF(toDevice(x), toDevice(y) + metrics.ascent()), QString::fromStdString(text));
 }
 
 void QtPrinterService::newPage() {
     if (printing())
-        m_printer->newPage();
+        m_target->newPage();
 }
 
 void QtPrinterService::endDocument() {
+    if (m_painter && m_painter->isActive() && m_target == m_printer.get())
+        sendToPrintServer();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
+    m_pdfFile.reset();
+    m_target = nullptr;
+}
+
+void QtPrinterService::sendToPrintServer() {
+    // The painter and printer go with the call, which may still be waiting for the server after this
+    // returns; it releases them on its own thread. The station then goes on without a printer until a
+    // new look-up finds one that answers. Sending is the painter's end: nothing else touches the fonts
+    // it embeds while this thread waits.
+    std::shared_ptr<QPainter> painter(m_painter.release());
+    const std::shared_ptr<QPrinter> printer = m_printer;
+    if (!m_printServer.run([painter, printer] { painter->end(); })) {
+        m_printer.reset();
+        m_available = false;
+    }
 }
 
 bool QtPrinterService::printing() const {
@@ -189,7 +213,7 @@ bool QtPrinterService::printing() const {
 }
 
 double QtPrinterService::toDevice(double millimetres) const {
-    return millimetres / MillimetresPerInch * m_printer->resolution();
+    return millimetres / MillimetresPerInch * resolution();
 }
 
 } // namespace oribel

@@ -1,17 +1,23 @@
-// The printer service over QPrinter and QPainter, A4 portrait: a named or default system printer, or
+// The printer service over QPainter, A4 portrait: a named or default system printer (QPrinter), or
 // the "PDF" virtual printer that always exists and writes each document as a PDF file into its
-// directory. Without a printer, measurements are taken on an A4 PDF page and nothing is printed.
+// directory (QPdfWriter, which never loads the print server's library). Without a printer,
+// measurements are taken on an A4 PDF page and nothing is printed. Whatever asks the print server
+// (finding the printer, sending a document) runs on a thread of its own and is given up after
+// PrintServerDeadline: a server that hangs leaves the station without a printer, never frozen.
 #pragma once
 
-#include "station/PrinterService.h"
+#include "station/BoundedCaller.h"
 #include "station/Clock.h"
+#include "station/PrinterService.h"
 
 #include <QFont>
 #include <QString>
 
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace oribel {
@@ -43,20 +49,28 @@ public:
     QString pdfDirectory() const { return m_pdfDirectory; }
     // The file of the last document begun on the PDF printer; empty when none.
     QString lastPdfFile() const { return m_lastPdfFile; }
-    QPrinter& printer() { return *m_printer; }
     const QFont& font() const { return m_font; }
 
 private:
     bool printing() const;
+    // The system printer when there is one, otherwise the A4 PDF page: what is measured.
+    QPagedPaintDevice& measured() const;
     // Looks the system printer up again: it may have been plugged in or removed since.
     void lookUpSystemPrinter();
+    // Ends the document on the system printer, which sends it to the print server.
+    void sendToPrintServer();
     double toDevice(double millimetres) const;
     // Reserves a new file name in the PDF directory; empty when the directory cannot be used.
     QString reservePdfFile(const std::string& module, const std::string& pupilName) const;
 
     SystemClock m_systemClock;
     const Clock& m_clock;
-    std::unique_ptr<QPrinter> m_printer;
+    BoundedCaller m_printServer{PrintServerDeadline};
+    std::unique_ptr<QPdfWriter> m_page;
+    // Shared with the call that sends its last document, which may outlive a wait given up.
+    std::shared_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPdfWriter> m_pdfFile; // the document of the PDF printer
+    QPagedPaintDevice* m_target = nullptr; // what the document is painted on
     std::unique_ptr<QPainter> m_painter;
     QString m_selection;
     bool m_selected = false;

@@ -1,7 +1,8 @@
 // Printing through a real print server: a private CUPS scheduler on its own socket, whose default printer
 // is a queue keeping each job as the PDF it receives. The station, its Site.ini naming no printer, finds
 // that queue as the system's printer and prints an EPP report through it; the PDF that comes out holds
-// the report's text. Skipped, saying why, where the scheduler cannot start.
+// the report's text. Then the scheduler stops answering in the middle of a session. Skipped, saying why,
+// where the scheduler cannot start.
 #include "GuiStation.h"
 #include "PdfText.h"
 #include "station/Rereading.h"
@@ -15,6 +16,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace oribel;
 using test::pdfText;
@@ -41,8 +44,8 @@ private:
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
-        const bool done = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
-                          process.exitCode() == 0;
+        const bool done =
+            process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         if (output)
             *output = QString::fromLocal8Bit(process.readAll());
         return done;
@@ -72,8 +75,11 @@ private:
                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                             "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n");
         std::string files;
-        for (const auto& [key, dir] : {std::pair{"ServerRoot", "conf"}, {"RequestRoot", "spool"}, {"TempDir", "tmp"},
-                                       {"CacheDir", "cache"}, {"StateDir", "state"}})
+        for (const auto& [key, dir] : {std::pair{"ServerRoot", "conf"},
+                                       {"RequestRoot", "spool"},
+                                       {"TempDir", "tmp"},
+                                       {"CacheDir", "cache"},
+                                       {"StateDir", "state"}})
             files += std::string(key) + " " + path(dir).toStdString() + "\n";
         files += "ErrorLog " + path("log/error_log").toStdString() + "\nAccessLog " +
                  path("log/access_log").toStdString() + "\nPageLog " + path("log/page_log").toStdString() +
@@ -100,14 +106,24 @@ private:
 
     QStringList pdfs() const { return QDir(m_output).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
 
+    static void writeEppSave(const QString& path) {
+        Passation visit;
+        visit.Sexe = Sexe::Fille;
+        visit.Situation = "Seconde";
+        test::takeEpp(visit, [](int i) { return i % 5; });
+        test::writeSave(path.toStdString(), visit, "02/12/26");
+    }
+
 private slots:
     void initTestCase() {
         installFontSubstitutions();
         for (const QString& needed : {Cupsd})
             if (!QFileInfo::exists(needed))
-                QSKIP(qPrintable("pas de serveur d'impression à essayer (" + needed +
-                                 " manque : paquets cups-daemon, cups-client, cups-filters et printer-driver-cups-pdf)"));
-        if (QStandardPaths::findExecutable("lpadmin").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+                QSKIP(
+                    qPrintable("pas de serveur d'impression à essayer (" + needed +
+                               " manque : paquets cups-daemon, cups-client, cups-filters et printer-driver-cups-pdf)"));
+        if (QStandardPaths::findExecutable("lpadmin").isEmpty() ||
+            QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("lpadmin ou pdftotext manque");
         QVERIFY(m_server.isValid());
         const QString failure = startScheduler();
@@ -137,11 +153,7 @@ private slots:
         gui.station->Demarrer(ScreenSize{});
         QVERIFY2(gui.printer.available(), "the scheduler's default queue is not seen");
 
-        Passation visit;
-        visit.Sexe = Sexe::Fille;
-        visit.Situation = "Seconde";
-        test::takeEpp(visit, [](int i) { return i % 5; });
-        test::writeSave(gui.path("Dupont").toStdString(), visit, "02/12/26");
+        writeEppSave(gui.path("Dupont"));
         test::RecordingProgress progress;
         gui.station->passation.EditionTexte = false;
         QCOMPARE(ProduireSorties(*gui.station, progress, "Dupont").status, SortieStatus::Produite);
@@ -165,6 +177,33 @@ private slots:
             text += pdfText(file);
         QVERIFY2(text.contains("Exploration Personnalit"), qPrintable(text.left(400)));
         QVERIFY2(text.contains("DUPONT"), qPrintable(text.left(400)));
+    }
+
+    // Stopped, the scheduler still takes connections but answers nothing: the report is not sent, the
+    // station goes on without a printer while the scheduler keeps silent, and finds it again after.
+    void aSchedulerThatStopsAnsweringLeavesTheStationWithoutAPrinter() {
+        test::GuiStation gui;
+        test::writeFile(gui.path("Site.ini"), "NomSite=CIO de démonstration\nImprimante=\n");
+        gui.station->Demarrer(ScreenSize{});
+        QVERIFY2(gui.printer.available(), "the scheduler's default queue is not seen");
+        writeEppSave(gui.path("Dupont"));
+
+        const auto scheduler = static_cast<pid_t>(m_cupsd.processId());
+        QCOMPARE(::kill(scheduler, SIGSTOP), 0);
+        auto resume = qScopeGuard([scheduler] { ::kill(scheduler, SIGCONT); });
+        test::RecordingProgress progress;
+        gui.station->passation.EditionTexte = false;
+        QCOMPARE(ProduireSorties(*gui.station, progress, "Dupont").status, SortieStatus::Produite);
+        QVERIFY(!gui.printer.available());
+        gui.station->VerifierImprimante();
+        QVERIFY(!gui.printer.available());
+
+        resume.dismiss();
+        QCOMPARE(::kill(scheduler, SIGCONT), 0);
+        while (!gui.printer.available()) {
+            QTest::qWait(100);
+            gui.station->VerifierImprimante();
+        }
     }
 };
 
