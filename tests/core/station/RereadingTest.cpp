@@ -303,8 +303,9 @@ TEST_F(Rereading, TextExportNeverWritesThroughALinkNorIntoWhatIsNoFile) {
         EXPECT_EQ(readBytes(target), "à garder\r\n");
         EXPECT_TRUE(fs::exists(file("Dupont")));
         EXPECT_FALSE(fs::exists(elsewhere.path() / "absent.txt"));
-        if (fs::exists(file("Dupont.TXT")))
+        if (fs::exists(file("Dupont.TXT"))) {
             EXPECT_EQ(readBytes(file("Dupont.TXT")), "rapport précédent\r\n");
+        }
     }
 }
 

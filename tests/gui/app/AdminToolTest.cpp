@@ -30,6 +30,7 @@
 #include <csignal>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace oribel;
 using namespace oribel::admin;
@@ -893,9 +894,14 @@ private slots:
         QTest::newRow("a save") << "{station}/Martin"
                                 << ""
                                 << " est une sauvegarde : elle n'est pas remplacée.";
-        QTest::newRow("a device") << "/dev/null"
-                                  << ""
+        // A device of its own: a fault here must not cost the machine its /dev/null.
+        QTest::newRow("a device") << "{station}/nul"
+                                  << "device"
                                   << " n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
+        QTest::newRow("a link to a device")
+            << "{station}/vers-nul.csv"
+            << "link:/dev/null"
+            << " (lien vers /dev/null) n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
         QTest::newRow("a pipe") << "{station}/tuyau.csv"
                                 << "fifo"
                                 << " n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
@@ -914,8 +920,11 @@ private slots:
         writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
         if (make == "fifo")
             QCOMPARE(::mkfifo(path("tuyau.csv").toLocal8Bit().constData(), 0644), 0);
+        if (make == "device" && ::mknod(path("nul").toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("impossible de créer un fichier de périphérique ici (il faut être root)");
         if (make.startsWith("link:"))
-            QVERIFY(QFile::link(path(make.mid(5)), expand(destination).c_str()));
+            QVERIFY(QFile::link(make.mid(5).startsWith('/') ? make.mid(5) : path(make.mid(5)),
+                                expand(destination).c_str()));
         writeFile(path("archive.par"), "ancien\r\n");
         const QMap<QString, QByteArray> before = stationContent();
         const Run run = admin({"export-records", "--csv", destination});
@@ -923,7 +932,10 @@ private slots:
         QCOMPARE(run.out, "");
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(stationContent(), before);
-        QVERIFY(QFileInfo("/dev/null").exists() && !QFileInfo("/dev/null").isFile());
+        if (make == "device") {
+            struct stat device {};
+            QVERIFY(::lstat(path("nul").toLocal8Bit().constData(), &device) == 0 && S_ISCHR(device.st_mode));
+        }
     }
 
     // A folder that cannot take the CSV has its own message, not that of missing records.
