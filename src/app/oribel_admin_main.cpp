@@ -4,12 +4,15 @@
 #include "admin/AdminTool.h"
 #include "admin/Command.h"
 #include "station/Clock.h"
+#include "storage/FileOps.h"
 
 #include <exception>
 #include <iostream>
 #include <string>
 
 int main(int argc, char* argv[]) {
+    // An export interrupted from the terminal or by the system leaves no temporary file behind.
+    oribel::removeTemporariesOnSignals();
     try {
         const oribel::SystemClock clock;
         return oribel::admin::runAdminTool(argc, argv, std::cin, std::cout, std::cerr, clock);

@@ -2,8 +2,10 @@
 #include "Commands.h"
 #include "NullPrinter.h"
 #include "StatisticsOutput.h"
+#include "station/ExportDestination.h"
 #include "station/Station.h"
 #include "statistics/RecordsCsv.h"
+#include "storage/FileOps.h"
 
 #include <ostream>
 
@@ -31,9 +33,18 @@ public:
             return ExitUsage;
         NullPrinter printer;
         const std::unique_ptr<Station> station = context.openStation(printer);
+        const ExportDestination checked = checkExportDestination(*station, destination);
+        if (checked.verdict == ExportDestination::Verdict::Refused)
+            return fail(context.err, checked.message);
+        if (checked.verdict == ExportDestination::Verdict::FolderUnwritable) {
+            tell(context.err, checked.message);
+            return ExitFailed;
+        }
+        // What exports killed before their end left there.
+        removeStaleTemporaries(checked.target.parent_path());
         const std::filesystem::path principale = statisticsFile(*station);
         const std::filesystem::path junior = statisticsFile(*station, true);
-        const ExportCsv exported = exporterCsv(destination, principale, junior);
+        const ExportCsv exported = exporterCsv(checked.target, principale, junior);
         if (exported.principale == LectureStatus::Illisible || exported.junior == LectureStatus::Illisible) {
             const bool mainFailed = exported.principale == LectureStatus::Illisible;
             tell(context.err, "Impossible de lire le fichier " + (mainFailed ? principale : junior).string() + " : " +

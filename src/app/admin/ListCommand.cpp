@@ -3,6 +3,7 @@
 #include "NullPrinter.h"
 #include "station/SaveFile.h"
 #include "station/Station.h"
+#include "storage/SaveNames.h"
 
 #include <ostream>
 
@@ -26,9 +27,15 @@ public:
             return ExitUsage;
         NullPrinter printer;
         const std::unique_ptr<Station> station = context.openStation(printer);
-        for (const std::string& name : listerSauvegardes(station->cheminDossier(station->DossierResultats)).noms)
-            context.out << name << '\n';
-        return ExitDone;
+        const ListeSauvegardes liste = listerSauvegardes(station->cheminDossier(station->DossierResultats));
+        // A name is one line on a terminal, whatever characters it holds.
+        for (const std::string& name : liste.noms)
+            context.out << printableName(name) << '\n';
+        for (const std::string& name : liste.illisibles)
+            tell(context.err, printableName(name) + " ne peut pas être lu : vérifiez qu'il est accessible.");
+        if (liste.noms.empty() && liste.illisibles.empty())
+            tell(context.err, "Aucune sauvegarde");
+        return liste.illisibles.empty() ? ExitDone : ExitFailed;
     }
 };
 

@@ -13,6 +13,20 @@ std::filesystem::path textReportPath(const std::filesystem::path& directory, con
     return resolveNoCase(directory, nomPrenom + ".txt");
 }
 
+namespace {
+
+// The report's bytes, after the file heading when it starts the file or always wants it.
+std::string composeTextReport(const TextReport& report, bool startsTheFile) {
+    TextReportSink sink;
+    if ((startsTheFile || report.headingAlways) && report.fileHeading)
+        report.fileHeading(sink);
+    if (report.body)
+        report.body(sink);
+    return sink.bytes();
+}
+
+} // namespace
+
 WriteStatus writeTextReport(const std::filesystem::path& directory, const std::string& nomPrenom,
                             const TextReport& report, std::chrono::milliseconds lockTimeout) {
     // The name must stay a single entry of the results directory.
@@ -21,16 +35,14 @@ WriteStatus writeTextReport(const std::filesystem::path& directory, const std::s
         return WriteStatus::Failed;
     const auto existing = findFileNoCase(directory, nom->fichierTexte());
     const std::filesystem::path path = existing ? *existing : directory / nom->fichierTexte();
-
-    TextReportSink sink;
-    if ((!existing || report.headingAlways) && report.fileHeading)
-        report.fileHeading(sink);
-    if (report.body)
-        report.body(sink);
-    return appendLocked(path, sink.bytes(), lockTimeout);
+    return appendLocked(path, composeTextReport(report, !existing), lockTimeout);
 }
 
 WriteStatus writeTextReport(const Station& station, const TextReport& report) {
+    if (std::string* buffer = station.textReportBuffer) {
+        *buffer += composeTextReport(report, buffer->empty());
+        return WriteStatus::Ok;
+    }
     return writeTextReport(station.cheminDossier(station.DossierResultats), station.passation.NomPrenom, report);
 }
 

@@ -33,7 +33,8 @@ std::filesystem::path textReportPath(const std::filesystem::path& directory, con
 WriteStatus writeTextReport(const std::filesystem::path& directory, const std::string& nomPrenom,
                             const TextReport& report, std::chrono::milliseconds lockTimeout = std::chrono::seconds(10));
 
-// The same in the station's DossierResultats for the passation's NomPrenom.
+// The same in the station's DossierResultats for the passation's NomPrenom; while the station has a
+// textReportBuffer, the report is added to it instead, with the heading when the buffer is empty.
 WriteStatus writeTextReport(const Station& station, const TextReport& report);
 
 } // namespace oribel

@@ -11,8 +11,39 @@
 #include "station/Navigator.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace oribel {
+
+namespace {
+
+// Points the station's text reports to a buffer for as long as it lives.
+class TextReportsInMemory {
+public:
+    TextReportsInMemory(Station& station, std::string& buffer) : m_station(station) {
+        station.textReportBuffer = &buffer;
+    }
+    ~TextReportsInMemory() { m_station.textReportBuffer = nullptr; }
+    TextReportsInMemory(const TextReportsInMemory&) = delete;
+    TextReportsInMemory& operator=(const TextReportsInMemory&) = delete;
+
+private:
+    Station& m_station;
+};
+
+// Why the text file could not be written, after "Impossible d'écrire le fichier PATH".
+std::string raisonEchec(ReplaceStatus status) {
+    switch (status) {
+    case ReplaceStatus::Symlink:
+        return " : c'est un lien symbolique, qui n'est pas suivi.";
+    case ReplaceStatus::NotRegular:
+        return " : ce n'est pas un fichier ordinaire.";
+    default:
+        return ".";
+    }
+}
+
+} // namespace
 
 Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::string& name, bool supprimerApresSortie) {
     Passation& p = station.passation;
@@ -23,36 +54,45 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
     const SaveRead read = lireSauvegarde(station, name);
     if (read.status == SaveReadStatus::Missing)
         return sortie;
-    if (read.status == SaveReadStatus::NotASave || read.status == SaveReadStatus::Unreadable) {
+    if (read.status != SaveReadStatus::Loaded) {
         const std::string text = read.status == SaveReadStatus::NotASave ? messagePasUneSauvegarde(name) : read.message;
         station.dialogs().message(text, "ORIBEL", MessageIcon::Warning, MessageButtons::Ok);
         sortie.status = SortieStatus::PasUneSauvegarde;
         return sortie;
     }
-    // Only a save may replace its text file: NAME.txt of anything else is left alone.
-    if (p.EditionTexte)
-        if (auto earlier = findFileNoCase(directory, name + ".TXT"))
-            removeFile(*earlier);
     p.NomPrenom = enMajuscules(name);
     station.DatePassation = read.header.date.value_or(formatDate(station.clock().today(), false));
 
     // Reports of saved visits include the page of the pupil's answers.
     station.ImprimerReponses = true;
+    // Text reports are composed whole in memory, then take the place of the earlier file (under its
+    // spelling) in one rename: a failure leaves it as it was.
+    std::string texte;
     bool written = true;
-    for (const Module* module : station.modules().ordreSorties(read.header.junior)) {
-        if (!module->tenuePar(p))
-            continue;
+    {
+        std::optional<TextReportsInMemory> inMemory;
         if (p.EditionTexte)
-            written = module->editionTexte(station) == WriteStatus::Ok && written;
-        else
-            module->imprimer(station, progress);
+            inMemory.emplace(station, texte);
+        for (const Module* module : station.modules().ordreSorties(read.header.junior)) {
+            if (!module->tenuePar(p))
+                continue;
+            if (p.EditionTexte)
+                written = module->editionTexte(station) == WriteStatus::Ok && written;
+            else
+                module->imprimer(station, progress);
+        }
+    }
+    ReplaceStatus replaced = ReplaceStatus::Replaced;
+    if (p.EditionTexte) {
+        sortie.fichierTexte = resolveNoCase(directory, p.NomPrenom + ".txt");
+        if (written && !texte.empty())
+            replaced = replaceRegularFile(sortie.fichierTexte, texte);
+        written = written && replaced == ReplaceStatus::Replaced;
     }
 
     sortie.status = written ? SortieStatus::Produite : SortieStatus::EcritureEchouee;
-    if (p.EditionTexte)
-        sortie.fichierTexte = resolveNoCase(directory, p.NomPrenom + ".txt");
     if (!written) {
-        std::string text = "Impossible d'écrire le fichier " + sortie.fichierTexte.string() + ".";
+        std::string text = "Impossible d'écrire le fichier " + sortie.fichierTexte.string() + raisonEchec(replaced);
         if (supprimerApresSortie)
             text += std::string(CrLf) + "La sauvegarde « " + name + " » est conservée.";
         station.dialogs().message(text, "Edition en fichier texte", MessageIcon::Error, MessageButtons::Ok);
@@ -83,6 +123,7 @@ bool ChargerPourAffichage(Station& station, Navigator& navigator, const std::str
         refus = messagePasUneSauvegarde(name);
         break;
     case SaveReadStatus::Unreadable:
+    case SaveReadStatus::StationFile:
         refus = read.message;
         break;
     }

@@ -3,12 +3,13 @@
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 #include "storage/FileNames.h"
+#include "storage/FileOps.h"
 #include "storage/SaveNames.h"
+#include "storage/StationFiles.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -63,13 +64,6 @@ std::u32string cleDeTri(std::string_view utf8) {
     return key;
 }
 
-// Whether the file starts with the first six characters of the save tag; only those are read.
-bool commenceParLaMarque(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    char start[6] = {};
-    return in.read(start, sizeof start) && std::string_view(start, sizeof start) == "WORIBE";
-}
-
 } // namespace
 
 ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats) {
@@ -78,17 +72,23 @@ ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats
     std::error_code error;
     for (fs::directory_iterator it(dossierResultats, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (name.find('.') != std::string::npos || !it->is_regular_file(typeError))
+        // Hidden files are temporaries (a save being written among them); the last-passation files come last.
+        if (name.empty() || name.front() == '.' || isTextReportName(name) || isNamedLikeStationFile(name))
             continue;
-        if (commenceParLaMarque(it->path()))
+        // Only the first six characters of the save tag are read, never a whole file.
+        const FileContent start = readFilePrefix(it->path(), 6);
+        if (start.failure == ReadFailure::ReadError)
+            liste.illisibles.push_back(name);
+        else if (start.failure == ReadFailure::None && start.bytes == "WORIBE")
             liste.noms.push_back(name);
     }
-    std::sort(liste.noms.begin(), liste.noms.end(), [](const std::string& a, const std::string& b) {
+    const auto ordre = [](const std::string& a, const std::string& b) {
         const auto ka = cleDeTri(a);
         const auto kb = cleDeTri(b);
         return ka != kb ? ka < kb : a < b;
-    });
+    };
+    std::sort(liste.noms.begin(), liste.noms.end(), ordre);
+    std::sort(liste.illisibles.begin(), liste.illisibles.end(), ordre);
     for (const char* dernier : {"Woribel.sos", "Woribels.sos"})
         if (const auto found = findFileNoCase(dossierResultats, dernier); found && fs::is_regular_file(*found, error)) {
             liste.noms.emplace_back(dernier);
@@ -117,6 +117,12 @@ SaveRead lireSauvegarde(Station& station, const std::string& name) {
     const auto nom = NomSauvegarde::existant(name);
     if (!nom)
         return read;
+    // Whatever such a file holds, its reports would go over the station's files (kiosque.txt for "kiosque").
+    if (isNamedLikeStationFile(name) && !isLastPassationFileName(name)) {
+        read.status = SaveReadStatus::StationFile;
+        read.message = name + " porte le nom d'un fichier de la station : ce n'est pas une sauvegarde.";
+        return read;
+    }
     const auto found = findFileNoCase(station.cheminDossier(station.DossierResultats), nom->texte());
     ReadFailure failure = ReadFailure::Missing;
     const auto lines = found ? readTextLines(*found, MaxSettingsFileSize, failure) : std::nullopt;

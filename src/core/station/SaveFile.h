@@ -21,12 +21,13 @@ enum class SaveReadStatus {
     Loaded,
     Missing,
     NotASave,
-    Unreadable, // not a regular file, too large for a save, or a read error: see message
+    Unreadable,  // not a regular file, too large for a save, or a read error: see message
+    StationFile, // named like one of the station's own files (isNamedLikeStationFile): see message
 };
 
 struct SaveRead {
     SaveReadStatus status = SaveReadStatus::Missing;
-    std::string message; // Unreadable: the French message naming the file
+    std::string message; // Unreadable, StationFile: the French message naming the file
     SavedVisitHeader header;
     int sommeReponsesEPP = 0; // main series: an EPP is held when the answers add up to more than 0
 };
@@ -41,9 +42,12 @@ SaveRead lireSauvegarde(Station& station, const std::string& name);
 
 // The saves of a results folder, as the re-reading window lists them.
 struct ListeSauvegardes {
-    // Files without extension whose first line starts with the save tag, in alphabetical order, then
-    // "Woribel.sos" and "Woribels.sos" when they exist.
+    // Regular files whose first six bytes are those of the save tag, whatever dots their names hold, in
+    // alphabetical order, then "Woribel.sos" and "Woribels.sos" when they exist. Text reports (".txt"),
+    // hidden files and files named like the station's own are no saves.
     std::vector<std::string> noms;
+    // Files that could have been saves but could not be read, in the same order.
+    std::vector<std::string> illisibles;
     // The last-passation file found (the junior one when both are there): "WORIBEL.SOS", "WORIBELS.SOS"
     // or empty.
     std::string dernier;

@@ -88,6 +88,10 @@ public:
 
     Passation passation;
 
+    // While set, the modules' text reports are added to this buffer (Windows-1252, CR LF) instead of the
+    // pupil's file: re-reading composes every report of a save, then replaces the file in one step.
+    std::string* textReportBuffer = nullptr;
+
 private:
     void appliquerDefauts();
     void lireSite();

@@ -1,13 +1,13 @@
 #include "statistics/RecordsCsv.h"
 
 #include "statistics/Populations.h"
+#include "storage/FileOps.h"
 #include "storage/TextCodec.h"
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
-#include <random>
-#include <system_error>
 
 namespace oribel {
 
@@ -181,31 +181,24 @@ ExportCsv ecrireCsv(std::ostream& sortie, const std::filesystem::path& principal
 
 ExportCsv exporterCsv(const std::filesystem::path& destination, const std::filesystem::path& principale,
                       const std::filesystem::path& junior) {
-    std::random_device aleatoire;
-    const std::filesystem::path temporaire =
-        destination.parent_path() /
-        ("." + destination.filename().string() + ".tmp-" + std::to_string(aleatoire()) + std::to_string(aleatoire()));
     ExportCsv resultat;
+    // Named as every temporary of the station: one left by a killed export is removed by a later one.
+    std::optional<TemporaryFile> temporaire = TemporaryFile::create(destination);
+    if (!temporaire)
+        return resultat;
     {
         constexpr std::size_t TailleTampon = std::size_t{1} << 18;
         const auto tampon = std::make_unique<char[]>(TailleTampon);
         std::ofstream sortie;
         sortie.rdbuf()->pubsetbuf(tampon.get(), TailleTampon);
-        sortie.open(temporaire, std::ios::binary | std::ios::trunc);
+        sortie.open(temporaire->path(), std::ios::binary | std::ios::trunc);
         if (!sortie)
             return resultat;
         resultat = ecrireCsv(sortie, principale, junior);
         sortie.close();
         resultat.ecrit = resultat.ecrit && !sortie.fail();
     }
-    std::error_code erreur;
-    if (resultat.ecrit && resultat.lu()) {
-        std::filesystem::rename(temporaire, destination, erreur);
-        if (!erreur)
-            return resultat;
-    }
-    resultat.ecrit = false;
-    std::filesystem::remove(temporaire, erreur);
+    resultat.ecrit = resultat.ecrit && resultat.lu() && temporaire->commit();
     return resultat;
 }
 

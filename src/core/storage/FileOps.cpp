@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -122,15 +124,52 @@ std::string hostName() {
     return host;
 }
 
+// The temporaries this process is writing, for the signal handler to remove: each slot is free, being
+// filled with a path, or holding one. Fixed storage and lock-free atomics keep the handler async-signal-safe.
+constexpr int kTemporarySlots = 16;
+enum SlotState : int { SlotFree, SlotFilling, SlotHeld };
+struct TemporarySlot {
+    std::atomic<int> state{SlotFree};
+    char path[PATH_MAX] = {};
+};
+TemporarySlot g_temporaries[kTemporarySlots];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The slot now holding path; -1 when none is free (the temporary is then only removed at a later start).
+int holdTemporary(const fs::path& path) {
+    const std::string& text = path.native();
+    if (text.size() >= PATH_MAX)
+        return -1;
+    for (int slot = 0; slot < kTemporarySlots; ++slot) {
+        int expected = SlotFree;
+        if (g_temporaries[slot].state.compare_exchange_strong(expected, SlotFilling)) {
+            std::memcpy(g_temporaries[slot].path, text.c_str(), text.size() + 1);
+            g_temporaries[slot].state.store(SlotHeld);
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// Called once the temporary was renamed or removed.
+void releaseTemporary(int slot) {
+    if (slot >= 0)
+        g_temporaries[slot].state.store(SlotFree);
+}
+
 // Creates and opens a new temporary file beside path: "." + name + ".oribel-tmp." + host + "." + pid + "." + n.
-// The host and process in the name let a later start-up tell its own stale temporaries.
-int createTemporary(const fs::path& path, fs::path& temporary) {
+// The host and process in the name let a later start-up tell its own stale temporaries. `slot` is the one
+// holding it for the signal handler (see holdTemporary).
+int createTemporary(const fs::path& path, fs::path& temporary, int& slot) {
     static std::atomic<unsigned> counter{0};
+    slot = -1;
     const std::string base = "." + path.filename().string() + std::string(TemporaryMark) + hostName() + "." +
                              std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = directoryOf(path) / (base + std::to_string(counter++));
         const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+        if (fd >= 0)
+            slot = holdTemporary(temporary);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -138,9 +177,10 @@ int createTemporary(const fs::path& path, fs::path& temporary) {
     return -1;
 }
 
-// A synced temporary file beside path holding bytes; false (and nothing left behind) on failure.
-bool writeTemporary(const fs::path& path, std::string_view bytes, fs::path& temporary, mode_t mode) {
-    const int fd = createTemporary(path, temporary);
+// A synced temporary file beside path holding bytes; false (and nothing left behind) on failure. On success
+// the caller renames or removes it, then releases `slot`.
+bool writeTemporary(const fs::path& path, std::string_view bytes, fs::path& temporary, mode_t mode, int& slot) {
+    const int fd = createTemporary(path, temporary, slot);
     if (fd < 0)
         return false;
     if (mode != 0)
@@ -150,7 +190,19 @@ bool writeTemporary(const fs::path& path, std::string_view bytes, fs::path& temp
     if (written && closed)
         return true;
     ::unlink(temporary.c_str());
+    releaseTemporary(slot);
     return false;
+}
+
+// Removes the temporaries being written, then lets the signal end the process (SA_RESETHAND put the default
+// action back; the signal, blocked in here, is delivered on return).
+extern "C" void removeTemporariesThenEnd(int signal) {
+    const int saved = errno;
+    for (TemporarySlot& slot : g_temporaries)
+        if (slot.state.load() == SlotHeld)
+            ::unlink(slot.path);
+    ::raise(signal);
+    errno = saved;
 }
 
 WriteStatus statusOf(FileLock::Failure failure) {
@@ -270,12 +322,15 @@ bool replaceAtomically(const fs::path& path, std::string_view bytes) {
     struct stat old {};
     const mode_t mode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0;
     fs::path temporary;
-    if (!writeTemporary(path, bytes, temporary, mode))
+    int slot = -1;
+    if (!writeTemporary(path, bytes, temporary, mode, slot))
         return false;
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
+        releaseTemporary(slot);
         return false;
     }
+    releaseTemporary(slot);
     syncDirectory(directoryOf(path));
     return true;
 }
@@ -283,14 +338,17 @@ bool replaceAtomically(const fs::path& path, std::string_view bytes) {
 CreateStatus createExclusive(const fs::path& path, std::string_view bytes) {
     // The content is complete before the name appears: a killed process leaves no empty file.
     fs::path temporary;
-    if (!writeTemporary(path, bytes, temporary, 0))
+    int slot = -1;
+    if (!writeTemporary(path, bytes, temporary, 0, slot))
         return CreateStatus::Failed;
     // Never replaces: EEXIST when the name is taken.
     if (!renameNoReplace(temporary, path)) {
         const bool taken = errno == EEXIST;
         ::unlink(temporary.c_str());
+        releaseTemporary(slot);
         return taken ? CreateStatus::AlreadyExists : CreateStatus::Failed;
     }
+    releaseTemporary(slot);
     syncDirectory(directoryOf(path));
     return CreateStatus::Created;
 }
@@ -418,6 +476,157 @@ int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) 
             ++removed;
     }
     return removed;
+}
+
+std::optional<TemporaryFile> TemporaryFile::create(const fs::path& target) {
+    fs::path path;
+    int slot = -1;
+    const int fd = createTemporary(target, path, slot);
+    if (fd < 0)
+        return std::nullopt;
+    return TemporaryFile(target, std::move(path), fd, slot);
+}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : m_target(std::move(other.m_target)), m_path(std::move(other.m_path)), m_fd(other.m_fd), m_slot(other.m_slot) {
+    other.m_fd = -1;
+    other.m_slot = -1;
+    other.m_path.clear();
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
+    releaseTemporary(m_slot);
+}
+
+bool TemporaryFile::commit() {
+    if (m_fd < 0 || m_path.empty())
+        return false;
+    struct stat old {};
+    if (::stat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+    if (!syncRetrying(m_fd))
+        return false;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!closed || ::rename(m_path.c_str(), m_target.c_str()) != 0)
+        return false;
+    m_path.clear();
+    releaseTemporary(m_slot);
+    m_slot = -1;
+    syncDirectory(directoryOf(m_target));
+    return true;
+}
+
+CreateAccess createAccessBeside(const fs::path& target) {
+    if (TemporaryFile::create(target))
+        return CreateAccess::Allowed;
+    return errno == ENOENT || errno == ENOTDIR ? CreateAccess::NoFolder : CreateAccess::Forbidden;
+}
+
+void removeTemporariesOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = removeTemporariesThenEnd;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+ReplaceStatus replaceRegularFile(const fs::path& path, std::string_view bytes) {
+    struct stat old {};
+    mode_t mode = 0;
+    if (::lstat(path.c_str(), &old) == 0) {
+        if (S_ISLNK(old.st_mode))
+            return ReplaceStatus::Symlink;
+        if (!S_ISREG(old.st_mode))
+            return ReplaceStatus::NotRegular;
+        mode = old.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return ReplaceStatus::Failed;
+    }
+    fs::path temporary;
+    int slot = -1;
+    if (!writeTemporary(path, bytes, temporary, mode, slot))
+        return ReplaceStatus::Failed;
+    // rename() replaces the entry itself: were a link put there meanwhile, it would be replaced, not followed.
+    const bool renamed = ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!renamed)
+        ::unlink(temporary.c_str());
+    releaseTemporary(slot);
+    if (!renamed)
+        return ReplaceStatus::Failed;
+    syncDirectory(directoryOf(path));
+    return ReplaceStatus::Replaced;
+}
+
+EntryKind entryKind(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? EntryKind::Missing : EntryKind::Unknown;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::Regular;
+    if (S_ISLNK(info.st_mode))
+        return EntryKind::Symlink;
+    return S_ISDIR(info.st_mode) ? EntryKind::Directory : EntryKind::Other;
+}
+
+std::optional<FileIdentity> fileIdentity(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino)};
+}
+
+FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
+    FileContent content;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        content.failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError;
+        return content;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        content.failure = ReadFailure::NotRegular;
+        return content;
+    }
+    // As in readRegularFile: the name may have been replaced by a pipe or a device since.
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) {
+        content.failure = errno == ENOENT ? ReadFailure::Missing : ReadFailure::ReadError;
+        return content;
+    }
+    const bool checked = ::fstat(fd, &info) == 0;
+    if (!checked || !S_ISREG(info.st_mode)) {
+        content.failure = checked ? ReadFailure::NotRegular : ReadFailure::ReadError;
+        ::close(fd);
+        return content;
+    }
+    content.bytes.resize(maxBytes);
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd, content.bytes.data() + got, maxBytes - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            content.failure = ReadFailure::ReadError;
+            content.bytes.clear();
+            ::close(fd);
+            return content;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    content.bytes.resize(got);
+    return content;
 }
 
 void simulateFileSystemWithoutLocks(bool simulate) {

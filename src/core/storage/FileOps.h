@@ -97,6 +97,67 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 // host whose process is gone, and those of other hosts older than ageOfOthers. Gives how many went.
 int removeStaleTemporaries(const std::filesystem::path& dir, std::chrono::hours ageOfOthers = std::chrono::hours(24));
 
+// A temporary file beside a target, named as the other writers here name theirs (so that
+// removeStaleTemporaries finds it after a crash), removed on destruction unless committed.
+class TemporaryFile {
+public:
+    // Creates the empty file beside `target`; nullopt (errno kept) when the folder does not allow it.
+    static std::optional<TemporaryFile> create(const std::filesystem::path& target);
+
+    TemporaryFile(TemporaryFile&& other) noexcept;
+    TemporaryFile& operator=(TemporaryFile&&) = delete;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Syncs the file, gives it the permissions of the target it replaces, and renames it over the target.
+    // False (the temporary still there, removed on destruction) when one of these fails.
+    bool commit();
+
+private:
+    TemporaryFile(std::filesystem::path target, std::filesystem::path path, int fd, int slot)
+        : m_target(std::move(target)), m_path(std::move(path)), m_fd(fd), m_slot(slot) {}
+
+    std::filesystem::path m_target;
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    int m_slot = -1;
+};
+
+enum class CreateAccess { Allowed, NoFolder, Forbidden };
+// Whether a new file can be created in the folder of `target`, found by creating a temporary there and
+// removing it: permissions, read-only mounts and folders that forbid it all answer the same way.
+CreateAccess createAccessBeside(const std::filesystem::path& target);
+
+// From now on SIGINT, SIGTERM and SIGHUP first remove the temporary files this process is writing, then end
+// it as the signal would have (a signal the process ignores stays ignored). For command-line programs.
+void removeTemporariesOnSignals();
+
+enum class ReplaceStatus { Replaced, Symlink, NotRegular, Failed };
+
+// As replaceAtomically, for a file that must be a regular file of its folder: a symbolic link (Symlink) or
+// anything else than a regular file (NotRegular) in its place is left alone, and nothing is written through
+// it. Failed when the temporary cannot be written or renamed (the old file then stays whole).
+ReplaceStatus replaceRegularFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The kind of the directory entry itself, a symbolic link not followed.
+enum class EntryKind { Missing, Regular, Symlink, Directory, Other, Unknown };
+EntryKind entryKind(const std::filesystem::path& path);
+
+// What tells one file from another, whatever its names (hard links, links, other spellings).
+struct FileIdentity {
+    std::uintmax_t device = 0;
+    std::uintmax_t inode = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of the file path names, links followed; nullopt when it cannot be reached.
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
+
+// At most the first maxBytes bytes of a regular file (or of a link to one), read without blocking on a
+// pipe or acting on a device: those are refused (NotRegular) without being read.
+FileContent readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Tests only: behave as a file system whose lock calls fail with ENOLCK.
 void simulateFileSystemWithoutLocks(bool simulate);
 

@@ -121,12 +121,41 @@ std::optional<NomSauvegarde> NomSauvegarde::existant(std::string_view texte) {
 }
 
 bool NomSauvegarde::estPris(const std::filesystem::path& resultats) const {
-    // The text report of a save is NAME.txt: it must not land on another pupil's or on a station file.
+    // Re-reading lists neither text reports nor files named like the station's own, and never reads them
+    // back: a save under such a name would be lost. Its text report NAME.txt must not land on another
+    // pupil's or on a station file either.
     const std::string textReport = fichierTexte();
-    for (std::string_view stationFile : StationFileNames)
-        if (equalsNoCase(m_texte, stationFile) || equalsNoCase(textReport, stationFile))
-            return true;
+    if (isNamedLikeStationFile(m_texte) || isStationFileName(textReport) || isTextReportName(m_texte))
+        return true;
     return findFileNoCase(resultats, m_texte).has_value() || findFileNoCase(resultats, textReport).has_value();
+}
+
+bool isTextReportName(std::string_view name) {
+    return name.size() > 4 && equalsNoCase(name.substr(name.size() - 4), ".txt");
+}
+
+std::string printableName(std::string_view name) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string shown;
+    for (std::size_t pos = 0; pos < name.size();) {
+        const std::size_t start = pos;
+        const char32_t c = nextCodePoint(name, pos);
+        if (c == U'\\') {
+            shown += "\\\\";
+        } else if (isInvalidByteMarker(c) || (c <= 0xFF && isControl(c))) {
+            const auto byte = isInvalidByteMarker(c) ? static_cast<unsigned>(c - 0xDC00) : static_cast<unsigned>(c);
+            shown += "\\x";
+            shown += Hex[byte >> 4];
+            shown += Hex[byte & 0xF];
+        } else if (isControl(c) || isFormat(c)) {
+            shown += c > 0xFFFF ? "\\U" : "\\u";
+            for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+                shown += Hex[(c >> shift) & 0xF];
+        } else {
+            shown.append(name.substr(start, pos - start));
+        }
+    }
+    return shown;
 }
 
 } // namespace oribel

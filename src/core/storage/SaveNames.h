@@ -17,6 +17,13 @@ inline constexpr std::size_t LongueurMaxNom = 120;
 // CR LF) saying why it cannot and what to type instead. An empty name is accepted: it means no save.
 std::optional<std::string> motifRefusNom(std::string_view name);
 
+// True for a name ending in ".txt" (any case): a text report, never listed as a save.
+bool isTextReportName(std::string_view name);
+
+// The name as it can be shown on a terminal: each control character or invalid byte as \xNN, each other
+// invisible character (line separators, direction marks) as \uNNNN, and a backslash doubled.
+std::string printableName(std::string_view name);
+
 // The name of a save: one entry of the results folder, never a path.
 class NomSauvegarde {
 public:
@@ -30,8 +37,9 @@ public:
     // Its text report, NAME.txt.
     std::string fichierTexte() const { return m_texte + ".txt"; }
 
-    // Taken when `resultats` holds an entry named NAME or NAME.txt, or when one of those is the name of
-    // one of the station's own files, without regard to case. Wild cards are ordinary characters here.
+    // Taken when `resultats` holds an entry named NAME or NAME.txt, when NAME is named like one of the
+    // station's own files (isNamedLikeStationFile) or NAME.txt is one, or when NAME itself ends in ".txt",
+    // without regard to case. Wild cards are ordinary characters here.
     bool estPris(const std::filesystem::path& resultats) const;
 
 private:

@@ -13,4 +13,19 @@ inline constexpr std::array<std::string_view, 13> StationFileNames = {
     "Resultat.pa5", "WORIBEL.SOS",      "WORIBELS.SOS",
 };
 
+// The record files of the stations of a network, beside Resultat.par and Resultat.pa5 (wild cards as in
+// wildcardMatchNoCase).
+inline constexpr std::array<std::string_view, 2> StationRecordFilePatterns = {"Resultat-*.par", "Resultat-*.pa5"};
+
+// True when `name` is the name of one of the station's own files or of a record file, without regard to case.
+bool isStationFileName(std::string_view name);
+
+// True when `name` is named like one of the station's own files: isStationFileName for the name or for the
+// name without its extension, against those names with or without theirs ("kiosque", "ORIBEL",
+// "Etalon.bak", "resultat.PAR"). Such a name never stands for a save, bar the last-passation files.
+bool isNamedLikeStationFile(std::string_view name);
+
+// WORIBEL.SOS or WORIBELS.SOS, in any letter case: the saves of the last passation.
+bool isLastPassationFileName(std::string_view name);
+
 } // namespace oribel

@@ -8,10 +8,12 @@
 #include "support/EppAnswers.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
+#include "support/UnwritableDirectory.h"
 
 #include <sys/stat.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -111,9 +113,9 @@ TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
     writeEppSave("Martin Léa", Sexe::Fille);
     writeBytes(file("martin léa.TXT"), "ancien rapport\r\n"); // the same name in other letters
     const Sortie sortie = exportText("Martin Léa");
-    EXPECT_FALSE(std::filesystem::exists(file("martin léa.TXT")));
     ASSERT_EQ(sortie.status, SortieStatus::Produite);
-    EXPECT_EQ(sortie.fichierTexte.filename(), "MARTIN LÉA.txt");
+    EXPECT_EQ(sortie.fichierTexte.filename(), "martin léa.TXT") << "one file, under the earlier spelling";
+    EXPECT_FALSE(std::filesystem::exists(file("MARTIN LÉA.txt")));
     const std::string report = readBytes(sortie.fichierTexte);
     EXPECT_EQ(report.find("ancien rapport"), std::string::npos);
     EXPECT_NE(report.find("Questionnaire Oribel de MARTIN L\xC9"
@@ -162,7 +164,8 @@ TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
     writeBytes(file("Autodoc.txt"), "Fichier d'activités\r\n");
     writeBytes(file("notes"), "Liste de courses\r\n");
     writeBytes(file("notes.txt"), "Mes notes\r\n");
-    EXPECT_EQ(exportText("Autodoc").status, SortieStatus::Absente);
+    // Named like the station's activity file: refused, found or not.
+    EXPECT_EQ(exportText("Autodoc").status, SortieStatus::PasUneSauvegarde);
     EXPECT_EQ(exportText("notes").status, SortieStatus::PasUneSauvegarde);
     EXPECT_EQ(readBytes(file("Autodoc.txt")), "Fichier d'activités\r\n");
     EXPECT_EQ(readBytes(file("notes.txt")), "Mes notes\r\n");
@@ -170,6 +173,7 @@ TEST_F(Rereading, TextExportTouchesNoTextFileOfAnythingButASave) {
 
 TEST_F(Rereading, ASaveIsDeletedOnlyWhenItsReportsWereWritten) {
     writeEppSave("dupont", Sexe::Garcon);
+    writeBytes(file("DUPONT.txt"), "rapport précédent\r\n");
     // The disk is full once 2 KB are written: the report cannot be written.
     const int code = runInChildWithFileLimit(2048, [&] {
         const Sortie sortie = exportText("dupont", true);
@@ -181,10 +185,10 @@ TEST_F(Rereading, ASaveIsDeletedOnlyWhenItsReportsWereWritten) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(file("dupont")));
-    // The EPP report could not be written at all; the smaller EVP report of the save was.
-    const std::string text = readBytes(file("DUPONT.txt"));
-    EXPECT_NE(text.find("ORIBEL - EVP"), std::string::npos);
-    EXPECT_EQ(text.find("Personnalit"), std::string::npos) << "no partial EPP report";
+    // The reports go out whole or not at all: the earlier file stays as it was, no temporary is left.
+    EXPECT_EQ(readBytes(file("DUPONT.txt")), "rapport précédent\r\n");
+    for (const std::string& name : entries())
+        EXPECT_NE(name.front(), '.') << name;
 }
 
 TEST_F(Rereading, ASaveThatCannotBeReadIsToldAndItsTextFileKept) {
@@ -256,4 +260,99 @@ TEST_F(Rereading, ASaveExportsWhatItsVisitWrote) {
             last = at == std::string::npos ? last : at + 1;
         }
     }
+}
+
+// Whatever stands under the report's name and is no regular file of the results folder is left as it
+// was, and the failure told: a link is never followed, even beside a regular file spelt otherwise.
+TEST_F(Rereading, TextExportNeverWritesThroughALinkNorIntoWhatIsNoFile) {
+    namespace fs = std::filesystem;
+    writeEppSave("Dupont", Sexe::Garcon);
+    const TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "cible.txt";
+    const std::string link = " : c'est un lien symbolique, qui n'est pas suivi.";
+    const std::string special = " : ce n'est pas un fichier ordinaire.";
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string why;
+    } cases[] = {
+        {"link beside the earlier report",
+         [&] {
+             writeBytes(file("Dupont.TXT"), "rapport précédent\r\n");
+             fs::create_symlink(target, file("DUPONT.txt"));
+         },
+         link},
+        {"link alone", [&] { fs::create_symlink(target, file("dupont.txt")); }, link},
+        {"dangling link", [&] { fs::create_symlink(elsewhere.path() / "absent.txt", file("DUPONT.txt")); }, link},
+        {"directory", [&] { fs::create_directories(file("DUPONT.txt") / "dedans"); }, special},
+        {"pipe", [&] { ::mkfifo(file("DUPONT.txt").c_str(), 0644); }, special},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* spelling : {"Dupont.TXT", "DUPONT.txt", "dupont.txt"})
+            fs::remove_all(file(spelling));
+        writeBytes(target, "à garder\r\n");
+        c.make();
+        dialogs.clear();
+        const Sortie sortie = exportText("Dupont", true);
+        EXPECT_EQ(sortie.status, SortieStatus::EcritureEchouee);
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, "Impossible d'écrire le fichier " + sortie.fichierTexte.string() + c.why +
+                                               "\r\nLa sauvegarde « Dupont » est conservée.");
+        EXPECT_EQ(fs::symlink_status(sortie.fichierTexte).type() == fs::file_type::symlink, c.why == link);
+        EXPECT_EQ(readBytes(target), "à garder\r\n");
+        EXPECT_TRUE(fs::exists(file("Dupont")));
+        EXPECT_FALSE(fs::exists(elsewhere.path() / "absent.txt"));
+        if (fs::exists(file("Dupont.TXT"))) {
+            EXPECT_EQ(readBytes(file("Dupont.TXT")), "rapport précédent\r\n");
+        }
+    }
+}
+
+// A folder that lets files be written but not created, removed or renamed (as some shares do): the export
+// fails, says so, and the earlier report stays whole however often it is tried.
+TEST_F(Rereading, AFolderThatForbidsReplacingKeepsTheEarlierReportWhole) {
+    writeEppSave("Dupont", Sexe::Garcon);
+    writeBytes(file("DUPONT.txt"), "rapport précédent\r\n");
+    const UnwritableDirectory locked(dir.path());
+    if (!locked.failure().empty())
+        GTEST_SKIP() << locked.failure();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        dialogs.clear();
+        EXPECT_EQ(exportText("Dupont").status, SortieStatus::EcritureEchouee);
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, "Impossible d'écrire le fichier " + file("DUPONT.txt").string() + ".");
+        EXPECT_EQ(readBytes(file("DUPONT.txt")), "rapport précédent\r\n");
+    }
+}
+
+// A save under the name of one of the station's own files is neither printed nor exported: its text report
+// would take that file's place (KIOSQUE.txt is kiosque.txt, the activities).
+TEST_F(Rereading, SavesNamedLikeStationFilesAreRefused) {
+    const std::vector<std::string> stationFiles = {"Autodoc.txt", "Metiers.txt", "ORIBEL.ETL", "Site.ini",
+                                                   "kiosque.txt"};
+    for (const std::string& name : stationFiles)
+        writeBytes(file(name), "fichier de la station " + name + "\r\n");
+    for (const char* name : {"kiosque", "AUTODOC", "Metiers", "ORIBEL", "Oribel", "Site", "Etalon", "Resultat",
+                             "WORIBEL", "woribels", "kiosque.sav", "Resultat-poste1", "oribelFrance"}) {
+        SCOPED_TRACE(name);
+        writeEppSave(name, Sexe::Fille);
+        for (const bool text : {true, false}) {
+            dialogs.clear();
+            station->passation.EditionTexte = text;
+            const Sortie sortie = text ? exportText(name, true) : ProduireSorties(*station, progress, name, true);
+            EXPECT_EQ(sortie.status, SortieStatus::PasUneSauvegarde);
+            ASSERT_EQ(dialogs.asked().size(), 1u);
+            EXPECT_EQ(dialogs.asked()[0].text,
+                      std::string(name) + " porte le nom d'un fichier de la station : ce n'est pas une sauvegarde.");
+        }
+        EXPECT_TRUE(std::filesystem::exists(file(name)));
+        std::filesystem::remove(file(name));
+    }
+    EXPECT_TRUE(printer.documents.empty());
+    for (const std::string& name : stationFiles)
+        EXPECT_EQ(readBytes(file(name)), "fichier de la station " + name + "\r\n");
+    std::vector<std::string> expected = stationFiles;
+    expected.insert(expected.begin() + 3, "Oribel.Ini");
+    EXPECT_EQ(entries(), expected) << "no report written";
 }

@@ -48,17 +48,18 @@ TEST_F(RereadingWindow, ListsSavesByTheirTagThenTheLastPassationFiles) {
     const std::string save = crlf({"WORIBEL;F;00;Seconde;14/05/22;2", " 3"});
     writeBytes(file("Martin"), save);
     writeBytes(file("Élodie"), save);
+    writeBytes(file("M. Léa"), save); // a dot inside a name is allowed at the name box
     writeBytes(file("dupont"), crlf({"WORIBELS;G;00;Segpa;03/02/26;", " 05 12 13"}));
-    writeBytes(file("notes"), "Liste de courses\r\n");  // no save tag
-    writeBytes(file("WORIB"), "WORIB");                   // too short for the tag
-    writeBytes(file("Rapport.txt"), save);                // an extension: never a save
+    writeBytes(file("notes"), "Liste de courses\r\n"); // no save tag
+    writeBytes(file("WORIB"), "WORIB");                // too short for the tag
+    writeBytes(file("Rapport.txt"), save);             // a text report: never a save
     writeBytes(file("WORIBELS.SOS"), save);
     writeBytes(file("woribel.sos"), save);
     std::filesystem::create_directory(file("WORIBEL"));
     ASSERT_EQ(::mkfifo(file("Tuyau").c_str(), 0644), 0); // listing must not block on it
 
     RereadingController window = open();
-    EXPECT_EQ(window.sauvegardes(), (Strings{"dupont", "Élodie", "Martin", "Woribel.sos", "Woribels.sos"}));
+    EXPECT_EQ(window.sauvegardes(), (Strings{"dupont", "Élodie", "M. Léa", "Martin", "Woribel.sos", "Woribels.sos"}));
     EXPECT_EQ(window.ligneDernier(), "Le dernier ORIBEL passé se nomme WORIBELS.SOS");
     EXPECT_EQ(window.titreFenetre(),
               "Impression de ORIBEL se trouvant dans le répertoire " + station->DossierResultats);

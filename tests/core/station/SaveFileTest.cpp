@@ -53,4 +53,43 @@ TEST_F(SaveReading, RefusesWhatCannotBeASaveAndNamesIt) {
     EXPECT_EQ(station->passation.ReponsesEPP[1], 3);
 }
 
+// Every regular file that starts as a save is listed, whatever dots its name holds; text reports, the
+// station's own files and hidden temporaries are not, and what cannot be read is named apart.
+TEST_F(SaveReading, ListsEverySaveWhateverDotsItsNameHolds) {
+    const std::string save = crlf({"WORIBEL;F;00;Seconde;14/05/22;2", " 3"});
+    const struct Entry {
+        std::string name;
+        std::string content; // "->TARGET" for a symbolic link
+    } entries[] = {
+        {"M. Léa", save},         {"Dupont J.P", save},
+        {"Martin", save},         {"Élodie.2", crlf({"WORIBELS;G;00;Segpa;03/02/26;", " 05 12 13"})},
+        {"Lien.sav", "->Martin"}, {"Boucle", "->Boucle"},
+        {"Perdu", "->Absent"},    {"Dupont J.P.txt", save},
+        {"MARTIN.TXT", save},     {"notes.doc", "Liste de courses\r\n"},
+        {"WORIB", "WORIB"},       {"Oribel", save},
+        {"kiosque", save},        {"Resultat-poste1.par", save},
+        {"WORIBEL.SOS", save},    {".Dupont.oribel-tmp.poste.12.0", save},
+        {"Zero", "->/dev/zero"},
+    };
+    for (const Entry& entry : entries) {
+        if (entry.content.starts_with("->"))
+            std::filesystem::create_symlink(entry.content.substr(2), file(entry.name));
+        else
+            writeBytes(file(entry.name), entry.content);
+    }
+    ASSERT_EQ(::mkfifo(file("Tuyau.fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(file("Dossier.1"));
+
+    expectInBoundedChild([&] {
+        const ListeSauvegardes liste = listerSauvegardes(dir.path());
+        return liste.noms ==
+                   std::vector<std::string>{"Dupont J.P", "Élodie.2", "Lien.sav", "M. Léa", "Martin", "Woribel.sos"} &&
+               liste.illisibles == std::vector<std::string>{"Boucle"} && liste.dernier == "WORIBEL.SOS";
+    });
+    const ListeSauvegardes liste = listerSauvegardes(dir.path());
+    EXPECT_EQ(liste.noms,
+              (std::vector<std::string>{"Dupont J.P", "Élodie.2", "Lien.sav", "M. Léa", "Martin", "Woribel.sos"}));
+    EXPECT_EQ(liste.illisibles, std::vector<std::string>{"Boucle"});
+}
+
 } // namespace

@@ -167,13 +167,19 @@ TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
     } cases[] = {
         {"Autodoc", true},
         {"AUTODOC.TXT", true},
-        {"autodoc.txt.txt", false},
+        {"autodoc.txt.txt", true}, // a text report's name: never listed as a save
         {"kiosque", true},
         {"METIERS", true},
         {"oribel.ini", true},
-        {"Oribel", false},
+        {"Oribel", true}, // named like Oribel.Ini: never listed nor read back as a save
         {"site.INI", true},
-        {"Site", false},
+        {"Site", true},
+        {"Etalon.bak", true},
+        {"Resultat-poste1.par", true},
+        {"Dupont.TXT", true},
+        {"M. L\u00E9a", false},
+        {"Dupont J.P", false},
+        {"Sitelle", false},
         {"woribel.sos", true},
         {"WORIBELS.sos", true},
         {"oribel.etl", true},
@@ -182,7 +188,7 @@ TEST_F(SaveExists, TextReportsAndStationFilesTakeTheirNames) {
         {"etalon.PAR", true},
         {"resultat.par", true},
         {"Resultat.PA5", true},
-        {"Resultat", false},
+        {"Resultat", true},
         {"l\u00E9a", true},
         {"L\u00C9A.txt", true},
         {"\u0152UVRE", true},
@@ -200,6 +206,29 @@ TEST_F(SaveExists, LooksInTheResultsDirectory) {
     writeBytes(file("Durand"), "");
     EXPECT_TRUE(taken("MARTIN", "resultats"));
     EXPECT_FALSE(taken("durand", "resultats"));
+}
+
+// A name as the operator's terminal shows it: one line, nothing invisible, nothing that moves the text.
+TEST(PrintableName, EscapesWhatATerminalWouldNotShowAsIs) {
+    const struct Case {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"M. L\u00E9a", "M. L\u00E9a"},
+        {"Dupont J.P", "Dupont J.P"},
+        {"bip\x07", "bip\\x07"},
+        {"deux\nlignes", "deux\\x0alignes"},
+        {"\x1B[2Jeffac\u00E9", "\\x1b[2Jeffac\u00E9"},
+        {"suppr\x7F", "suppr\\x7f"},
+        {"c1\u0085", "c1\\x85"},
+        {"octet \xFF", "octet \\xff"},
+        {"invers\u00E9\u202Eabc", "invers\u00E9\\u202eabc"},
+        {"ligne\u2028s\u00E9par\u00E9e", "ligne\\u2028s\u00E9par\u00E9e"},
+        {"tag\U000E0041", "tag\\U0e0041"},
+        {"a\\b", "a\\\\b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(printableName(c.name), c.shown) << c.shown;
 }
 
 } // namespace

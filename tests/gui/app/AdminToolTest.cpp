@@ -15,6 +15,7 @@
 #include "station/SiteIdentity.h"
 #include "support/EppAnswers.h"
 #include "support/LocalStation.h"
+#include "support/UnwritableDirectory.h"
 
 #include <QDir>
 #include <QProcess>
@@ -22,8 +23,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
 #include <algorithm>
+#include <csignal>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace oribel;
 using namespace oribel::admin;
@@ -215,6 +222,36 @@ private:
                 process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
     }
 
+    // The station's files and what they hold, hidden files included, to tell that nothing changed.
+    QMap<QString, QByteArray> stationContent() const {
+        QMap<QString, QByteArray> content;
+        for (const QFileInfo& entry :
+             QDir(m_dir->path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            QByteArray bytes = entry.isSymLink() ? "-> " + entry.symLinkTarget().toUtf8() : QByteArray();
+            if (!entry.isSymLink() && entry.isFile()) {
+                QFile file(entry.filePath());
+                bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "?";
+            }
+            content.insert(entry.fileName(), bytes);
+        }
+        return content;
+    }
+
+    QStringList temporaries() const {
+        return QDir(m_dir->path()).entryList({".*oribel-tmp*", ".*.tmp-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    // Records enough for an export that lasts well past its first written bytes.
+    void writeManyRecords(int count) {
+        std::string bytes;
+        const std::string one = record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ",
+                                       " 4 5 4 4 3 3 3 2", " 0 4 3 2 1 0 4 3 2 1 0 4 3 2 1 0 4 3 2 1");
+        bytes.reserve(one.size() * static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            bytes += one;
+        writeFile(path("Resultat.par"), bytes);
+    }
+
 private slots:
     // In this process the print command prints itself; the program hands it to oribel-admin-print.
     void initTestCase() { admin::installerImpressionQt(); }
@@ -356,15 +393,37 @@ private slots:
         QVERIFY(extra.out.empty());
     }
 
+    // Saves whose names hold dots or invisible characters are listed, one per line; what cannot be read
+    // is named on the error stream.
+    void listShowsEverySaveWhateverItsName() {
+        writeEppSave("M. Léa", "F");
+        writeEppSave("Dupont J.P", "G");
+        writeEppSave("bip\x07", "G");
+        writeEppSave("kiosque", "G"); // named like the activities file: no save
+        QVERIFY(QFile::link(path("Boucle"), path("Boucle")));
+        const Run run = admin({"list"});
+        QCOMPARE(run.out, std::string("bip\\x07\nDupont J.P\nDurand\nM. Léa\nMartin\n"));
+        QCOMPARE(run.err, std::string("oribel-admin : Boucle ne peut pas être lu : vérifiez qu'il est accessible.\n"));
+        QCOMPARE(run.exitCode, 1);
+
+        for (const char* name : {"M. Léa", "Dupont J.P", "bip\x07", "Martin", "Durand", "Boucle"})
+            QVERIFY(QFile::remove(path(name)));
+        const Run none = admin({"list"});
+        QCOMPARE(none.out, std::string());
+        QCOMPARE(none.err, std::string("oribel-admin : Aucune sauvegarde\n"));
+        QCOMPARE(none.exitCode, 0);
+    }
+
     void exportTextWritesOneFilePerSaveAndTellsTheOthers() {
         writeFile(path("MARTIN.TXT"), "ancien\r\n");
         const Run run = admin({"export-text", "Martin", "notes", "absent", "durand"});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.txt\ndurand : " + station() + "/DURAND.txt\n");
+        QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.TXT\ndurand : " + station() + "/DURAND.txt\n");
         QCOMPARE(run.err, "oribel-admin : " + std::string("notes n'est pas une sauvegarde de Oribel sous Windows") +
                               "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
-        QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.txt"}));
-        const std::string martin = readFile(path("MARTIN.txt"));
+        // The new report takes the place of the earlier one, under its spelling.
+        QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.TXT"}));
+        const std::string martin = readFile(path("MARTIN.TXT"));
         QVERIFY(martin.find("ancien") == std::string::npos);
         QVERIFY(martin.find("Questionnaire Oribel de MARTIN pass\xE9 le 02/12/26") != std::string::npos);
         QVERIFY(martin.find("Vous \xEAtes compar\xE9"
@@ -408,6 +467,59 @@ private slots:
         QVERIFY2(run.err.starts_with("oribel-admin : Impossible d'écrire le fichier " + station() + "/MARTIN.txt"),
                  run.err.c_str());
         QCOMPARE(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+    }
+
+    // A link under the report's name is never followed; a folder that forbids replacing keeps the earlier
+    // report whole, however often the export is tried, and the export fails.
+    void exportTextNeverGoesThroughALinkAndKeepsTheEarlierReport() {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("cible.txt");
+        writeFile(target, "à garder\r\n");
+        writeFile(path("Durand.TXT"), "rapport précédent\r\n");
+        QVERIFY(QFile::link(target, path("DURAND.txt")));
+        const Run linked = admin({"export-text", "Durand"});
+        QCOMPARE(linked.out, "");
+        QCOMPARE(linked.err, "oribel-admin : Impossible d'écrire le fichier " + station() +
+                                 "/DURAND.txt : c'est un lien symbolique, qui n'est pas suivi.\n");
+        QCOMPARE(linked.exitCode, 1);
+        QCOMPARE(readFile(target), std::string("à garder\r\n"));
+        QCOMPARE(readFile(path("Durand.TXT")), std::string("rapport précédent\r\n"));
+
+        QVERIFY(QFile::remove(path("DURAND.txt")));
+        const QMap<QString, QByteArray> before = stationContent();
+        const test::UnwritableDirectory locked(station());
+        if (!locked.failure().empty())
+            QSKIP(locked.failure().c_str());
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const Run forbidden = admin({"export-text", "Durand"});
+            QCOMPARE(forbidden.out, "");
+            QCOMPARE(forbidden.err, "oribel-admin : Impossible d'écrire le fichier " + station() + "/Durand.TXT.\n");
+            QCOMPARE(forbidden.exitCode, 1);
+            QCOMPARE(stationContent(), before);
+        }
+    }
+
+    // A save named like one of the station's files is refused: its report would replace that file.
+    void savesNamedLikeStationFilesAreNeitherExportedNorPrinted_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        for (const char* command : {"export-text", "print"})
+            for (const char* name : {"kiosque", "Autodoc", "Metiers", "ORIBEL", "Site", "Etalon", "Resultat"})
+                QTest::addRow("%s %s", command, name) << command << name;
+    }
+    void savesNamedLikeStationFilesAreNeitherExportedNorPrinted() {
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        for (const char* file : {"kiosque.txt", "Autodoc.txt", "Metiers.txt"})
+            QVERIFY(QFile::copy(QString(ORIBEL_SOURCE_DATA) + "/" + file, path(file)));
+        writeEppSave(name, "F");
+        const QMap<QString, QByteArray> before = stationContent();
+        const Run run = admin({command, name});
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.err, "oribel-admin : " + name.toStdString() +
+                              " porte le nom d'un fichier de la station : ce n'est pas une sauvegarde.\n");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(stationContent(), before);
     }
 
     void printWritesThePdfsOfTheEdition_data() {
@@ -785,6 +897,149 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, station() + "/export.csv : 1 enregistrement(s) de Resultat.par, 0 de Resultat.pa5\n");
         QVERIFY(readFile(path("export.csv")).find("\r\nprincipale,F,SPT,Seconde,1,") != std::string::npos);
+    }
+
+    // The CSV never replaces one of the station's files, a record file, a save, nor anything that is no
+    // regular file: the command refuses it as a usage error and nothing changes.
+    void exportRecordsNeverReplacesWhatIsNotAnExport_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("make"); // "fifo", "link:TARGET", or nothing to make
+        QTest::addColumn<QString>("why");
+        const QString stationFile = " porte le nom d'un fichier de la station : il n'est pas remplacé.";
+        QTest::newRow("Resultat.par") << "{station}/Resultat.par"
+                                      << "" << stationFile;
+        QTest::newRow("another spelling") << "{station}/RESULTAT.PAR"
+                                          << "" << stationFile;
+        QTest::newRow("Resultat.pa5 not there yet") << "{station}/Resultat.pa5"
+                                                    << "" << stationFile;
+        QTest::newRow("a station's record file") << "{station}/Resultat-poste1.par"
+                                                 << "" << stationFile;
+        QTest::newRow("another record file") << "{station}/archive.par"
+                                             << ""
+                                             << " est un fichier de fiches du dossier commun : il n'est pas remplacé.";
+        QTest::newRow("norms") << "{station}/ORIBEL.ETL"
+                               << "" << stationFile;
+        QTest::newRow("configuration") << "{station}/Oribel.Ini"
+                                       << "" << stationFile;
+        QTest::newRow("site identity") << "{station}/Site.ini"
+                                       << "" << stationFile;
+        QTest::newRow("a save") << "{station}/Martin"
+                                << ""
+                                << " est une sauvegarde : elle n'est pas remplacée.";
+        // A device of its own: a fault here must not cost the machine its /dev/null.
+        QTest::newRow("a device") << "{station}/nul"
+                                  << "device"
+                                  << " n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
+        QTest::newRow("a link to a device")
+            << "{station}/vers-nul.csv"
+            << "link:/dev/null"
+            << " (lien vers /dev/null) n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
+        QTest::newRow("a pipe") << "{station}/tuyau.csv"
+                                << "fifo"
+                                << " n'est pas un fichier ordinaire (périphérique, tube...) : il n'est pas remplacé.";
+        QTest::newRow("a directory") << "{station}"
+                                     << ""
+                                     << " est un dossier : il n'est pas remplacé.";
+        QTest::newRow("a link to the records")
+            << "{station}/lien.csv"
+            << "link:Resultat.par"
+            << " (lien vers {station}/Resultat.par) porte le nom d'un fichier de la station : il n'est pas remplacé.";
+    }
+    void exportRecordsNeverReplacesWhatIsNotAnExport() {
+        QFETCH(QString, destination);
+        QFETCH(QString, make);
+        QFETCH(QString, why);
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        if (make == "fifo")
+            QCOMPARE(::mkfifo(path("tuyau.csv").toLocal8Bit().constData(), 0644), 0);
+        if (make == "device" && ::mknod(path("nul").toLocal8Bit().constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("impossible de créer un fichier de périphérique ici (il faut être root)");
+        if (make.startsWith("link:"))
+            QVERIFY(QFile::link(make.mid(5).startsWith('/') ? make.mid(5) : path(make.mid(5)),
+                                expand(destination).c_str()));
+        writeFile(path("archive.par"), "ancien\r\n");
+        const QMap<QString, QByteArray> before = stationContent();
+        const Run run = admin({"export-records", "--csv", destination});
+        QCOMPARE(run.err, "oribel-admin : " + expand(destination + why) + "\n");
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(stationContent(), before);
+        if (make == "device") {
+            struct stat device {};
+            QVERIFY(::lstat(path("nul").toLocal8Bit().constData(), &device) == 0 && S_ISCHR(device.st_mode));
+        }
+    }
+
+    // A folder that cannot take the CSV has its own message, not that of missing records.
+    void exportRecordsTellsAFolderItCannotWriteIn() {
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        const Run absent = admin({"export-records", "--csv", "{station}/absent/fiches.csv"});
+        QCOMPARE(absent.err, expand("oribel-admin : Le dossier {station}/absent n'existe pas : "
+                                    "{station}/absent/fiches.csv n'est pas écrit.\n"));
+        QCOMPARE(absent.exitCode, 1);
+
+        QVERIFY(QDir(m_dir->path()).mkdir("exports"));
+        const test::UnwritableDirectory locked(path("exports").toStdString());
+        if (!locked.failure().empty())
+            QSKIP(locked.failure().c_str());
+        const Run forbidden = admin({"export-records", "--csv", "{station}/exports/fiches.csv"});
+        QCOMPARE(forbidden.err, expand("oribel-admin : Impossible de créer un fichier dans le dossier "
+                                       "{station}/exports : {station}/exports/fiches.csv n'est pas écrit.\n"));
+        QCOMPARE(forbidden.out, "");
+        QCOMPARE(forbidden.exitCode, 1);
+    }
+
+    // An export ended by a signal while it writes removes its temporary; one killed outright leaves it to
+    // the next export, which removes it. The earlier export stays as it was until a run completes.
+    void programLeavesNoTemporaryWhenInterrupted_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("Ctrl+C") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
+    void programLeavesNoTemporaryWhenInterrupted() {
+        QFETCH(int, signal);
+        bool interrupted = false;
+        // The export is stopped as soon as its temporary holds bytes; should it have ended first, a longer
+        // one is tried.
+        for (int records = 100000; !interrupted && records <= 1600000; records *= 4) {
+            writeFile(path("fiches.csv"), "export précédent\r\n");
+            writeManyRecords(records);
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
+            process.setProcessEnvironment(environment);
+            process.setWorkingDirectory(m_dir->path());
+            process.start(ORIBEL_ADMIN, {"export-records", "--csv", "fiches.csv"});
+            QVERIFY(process.waitForStarted());
+            const QDeadlineTimer deadline(60000);
+            QString temporary;
+            while (temporary.isEmpty() && process.state() == QProcess::Running && !deadline.hasExpired()) {
+                for (const QFileInfo& entry :
+                     QDir(m_dir->path()).entryInfoList({".fiches.csv*"}, QDir::Files | QDir::Hidden))
+                    if (entry.size() > 0)
+                        temporary = entry.fileName();
+            }
+            ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+            interrupted = !temporary.isEmpty() && QFile::exists(path(temporary));
+            if (interrupted)
+                ::kill(static_cast<pid_t>(process.processId()), signal);
+            ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
+            QVERIFY(process.waitForFinished(60000));
+            if (!interrupted)
+                continue;
+            QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(readFile(path("fiches.csv")), std::string("export précédent\r\n"));
+            QCOMPARE(temporaries(), signal == SIGKILL ? QStringList{temporary} : QStringList{});
+        }
+        QVERIFY2(interrupted, "the export always ended before it could be interrupted");
+
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        const Run next = program({"export-records", "--csv", "fiches.csv"});
+        QCOMPARE(next.exitCode, 0);
+        QCOMPARE(temporaries(), QStringList{});
+        QVERIFY(readFile(path("fiches.csv")).starts_with("serie,"));
     }
 
     void consoleDialogsTellAndAnswerNo_data() {
