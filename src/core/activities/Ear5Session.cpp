@@ -18,7 +18,8 @@ constexpr int Boite = 4;
 } // namespace
 
 std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses) {
-    return notesDepuisLigne(reponses, file.loaded() ? file.declared : CapaciteNotes);
+    // Without a usable trades file no trade is declared: a save re-read there lists no nameless trade.
+    return notesDepuisLigne(reponses, file.declared);
 }
 
 Ear5Session::Ear5Session(Station& station, Navigator& navigator, PrintProgress& progress)

@@ -78,7 +78,8 @@ private:
     RatingQuestionnaire m_questions{" /"};
 };
 
-// The ratings of ReponsesEAR5 for the trades of the file: one per answer, no more than the file declares.
+// The ratings of ReponsesEAR5 for the trades of the file: one per answer, no more than the file declares
+// (none when the file is missing or unusable).
 std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses);
 
 } // namespace oribel

@@ -158,6 +158,8 @@ bool Station::estPosteReseau() const {
 }
 
 void Station::NouveauDepart() {
+    // A new pupil: in reduced passation no identification screen will empty the previous one's visit.
+    passation.effacerIdentite();
     passation.ModuleTermine = false;
     passation.SerieJunior = false;
     passation.EditionTexte = false;

@@ -4,7 +4,6 @@
 #include "storage/TextFormat.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace oribel {
 
@@ -12,11 +11,14 @@ namespace {
 
 constexpr const char* EffectifNul = "     Effectif nul          ";
 
-// One decimal and a decimal point, whatever the locale.
-std::string uneDecimale(double valeur) {
-    char texte[32];
-    const auto fin = std::to_chars(texte, texte + sizeof texte, valeur, std::chars_format::fixed, 1).ptr;
-    return std::string(texte, fin);
+// count / total as a percentage with one decimal and a decimal point, whatever the locale. Computed in
+// integers so that a share ending in 5 (1/16 is 6.25 %) rounds half away from zero, as the reports do,
+// rather than to the nearest binary double.
+std::string pourcentage(int compte, int total) {
+    if (total <= 0)
+        return "0.0";
+    const long long dixiemes = (2000LL * compte + total) / (2LL * total);
+    return std::to_string(dixiemes / 10) + "." + std::to_string(dixiemes % 10);
 }
 
 // Blanks after (or before) a text up to `largeur` characters.
@@ -113,7 +115,7 @@ Message messageSatisfaction(const ComptesSatisfaction& comptes, const ChoixPopul
     }
     for (std::size_t i = 0; i < 5; ++i)
         message.texte += std::string(CrLf) + Libelles[i] + " " + std::to_string(comptes.parCode[i]) + " soit " + " " +
-                         uneDecimale(100.0 * comptes.parCode[i] / total) + " %";
+                         pourcentage(comptes.parCode[i], total) + " %";
     message.texte += std::string(CrLf) + CrLf + "   Total              : " + " " + std::to_string(total);
     return message;
 }
@@ -157,9 +159,8 @@ Graphique graphiqueSatisfaction(const ComptesSatisfaction& comptes, double f, do
     const int total = comptes.total();
     const int plusHaut = *std::max_element(comptes.parCode.begin(), comptes.parCode.end());
     for (std::size_t i = 0; i < 5; ++i) {
-        const double part = total ? static_cast<double>(comptes.parCode[i]) / total : 0;
         graphique.lignes.push_back(aGauche(Libelles[i], 15) + aDroite(std::to_string(comptes.parCode[i]), 8) +
-                                   aDroite(uneDecimale(100 * part) + " %", 10));
+                                   aDroite(pourcentage(comptes.parCode[i], total) + " %", 10));
         // Level with the middle of the row's text; the most frequent answer takes the whole width.
         const double y = (i + 0.3) * graphique.hauteurLigne;
         const double longueur = plusHaut ? largeur * comptes.parCode[i] / plusHaut : 0;

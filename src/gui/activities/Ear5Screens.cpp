@@ -4,6 +4,7 @@
 #include "activities/ItemFileEditorWindow.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
 #include "widgets/ScreenParts.h"
@@ -21,9 +22,9 @@ const QColor ReturnGrey(192, 192, 192);
 
 QPushButton* addButton(ScaledScreen* screen, const QString& name, const QString& text, double left, double top,
                        double width, double height, double points) {
-    auto* button = new QPushButton(text, screen);
+    auto* button = new QPushButton(screen);
     button->setObjectName(name);
-    button->setAccessibleName(text);
+    showText(button, text);
     button->setFont(designFont("Arial", points, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus); // keys go to the screen
@@ -96,11 +97,8 @@ oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
 }
 
 void oribel_Ear5::refresh() {
-    m_numQuestion->setText(fromStation(m_module.compteur()));
-    m_numQuestion->setAccessibleName(m_numQuestion->text());
-    m_affQuestion->setText(fromStation(m_module.texteMetier()));
-    const QString name = m_affQuestion->text().trimmed();
-    m_affQuestion->setAccessibleName(name.isEmpty() ? "Métier" : name);
+    showText(m_numQuestion, fromStation(m_module.compteur()));
+    showText(m_affQuestion, fromStation(m_module.texteMetier()));
 }
 
 void oribel_Ear5::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,7 @@
 #include "activities/ItemFileEditorWindow.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
 #include "widgets/ScreenParts.h"
@@ -48,7 +49,6 @@ Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
         const QString text = fromStation(std::string(cases[i].texte));
         auto* box = new LabelBox(text, DarkTeal, Qt::white, this);
         box->setObjectName(QString("Reponse%1").arg(i + 1));
-        box->setAccessibleName(text);
         box->setFont(designFont("Arial", 11, true));
         box->setCursor(Qt::PointingHandCursor);
         place(box, ControlKind::Label, 300 + static_cast<double>(i) * 1820, 3600, 1720, 800, 11);
@@ -62,7 +62,6 @@ Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
 
     auto* retour = new ClickLabel("Pour revenir en arrière, cliquez sur cette barre ou touche \"<u>R</u>\" ", this);
     retour->setObjectName("Retour");
-    retour->setAccessibleName("Pour revenir en arrière, cliquez sur cette barre ou touche \"R\" ");
     retour->setTextFormat(Qt::RichText);
     retour->setAlignment(Qt::AlignCenter);
     retour->setFont(designFont("Arial", 9.75, true));
@@ -91,15 +90,12 @@ Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
 }
 
 void Oribel_Ear::refresh() {
-    m_numQuestion->setText(fromStation(m_module.compteur()));
-    m_numQuestion->setAccessibleName(m_numQuestion->text());
-    m_affQuestion->setText(fromStation(m_module.texteActivite()));
-    m_affQuestion->setAccessibleName(m_affQuestion->text().isEmpty() ? "Activité" : m_affQuestion->text());
+    showText(m_numQuestion, fromStation(m_module.compteur()));
+    showText(m_affQuestion, fromStation(m_module.texteActivite()));
     QFont font = m_affQuestion->font();
     font.setPointSizeF(m_module.taillePoliceActivite());
     m_affQuestion->setFont(font);
-    m_conseil->setText(fromStation(m_module.conseilActivite()));
-    m_conseil->setAccessibleName(m_conseil->text().isEmpty() ? "Conseil" : m_conseil->text());
+    showText(m_conseil, fromStation(m_module.conseilActivite()));
 }
 
 void Oribel_Ear::keyPressEvent(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 #include "activities/ItemFileEditor.h"
 #include "station/Dialogs.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
@@ -14,9 +15,9 @@ namespace oribel {
 namespace {
 
 QPushButton* addButton(ItemFileEditorWindow* window, const char* name, const QString& text, double left, double width) {
-    auto* button = new QPushButton(text, window);
+    auto* button = new QPushButton(window);
     button->setObjectName(name);
-    button->setAccessibleName(QString(text).remove('&'));
+    showText(button, text);
     button->setFont(designFont("Arial", 9.75, true));
     window->place(button, ControlKind::CommandButton, left, 6600, width, 450, 9.75);
     return button;

@@ -3,6 +3,7 @@
 #include "personality/Epp5Session.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
@@ -26,9 +27,9 @@ constexpr double RankedLineTwips = 295.0 / 2;
 QPushButton* addAnswerButton(ScaledScreen* screen, const char* name, std::string_view caption, double left,
                              double width, double points) {
     const QString text = QString::fromUtf8(caption.data(), static_cast<int>(caption.size()));
-    auto* button = new QPushButton(text, screen);
+    auto* button = new QPushButton(screen);
     button->setObjectName(name);
-    button->setAccessibleName(text);
+    showText(button, text);
     button->setFont(designFont("Arial", points, true));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus); // keys go to the screen
@@ -96,9 +97,9 @@ oribel_epp5::oribel_epp5(Station& station, Epp5Session& module, QWidget* parent)
         m_actionButtons[i] = button;
     }
 
-    auto* retour = new QPushButton("Pour revenir en arrière", this);
+    auto* retour = new QPushButton(this);
     retour->setObjectName("Commande6");
-    retour->setAccessibleName("Pour revenir en arrière");
+    showText(retour, "Pour revenir en arrière");
     retour->setFont(designFont("Arial", 9.75, true));
     retour->setCursor(Qt::PointingHandCursor);
     retour->setFocusPolicy(Qt::NoFocus);
@@ -125,10 +126,8 @@ oribel_epp5::oribel_epp5(Station& station, Epp5Session& module, QWidget* parent)
 }
 
 void oribel_epp5::refresh() {
-    m_numQuestion->setText(QString::fromStdString(m_module.compteur()));
-    m_numQuestion->setAccessibleName(m_numQuestion->text());
-    m_affQuestion->setText(fromStation(m_module.texteQuestion()));
-    m_affQuestion->setAccessibleName(m_affQuestion->text().trimmed());
+    showText(m_numQuestion, QString::fromStdString(m_module.compteur()));
+    showText(m_affQuestion, fromStation(m_module.texteQuestion()));
     QFont font = m_affQuestion->font();
     font.setPointSizeF(m_module.taillePoliceQuestion());
     m_affQuestion->setFont(font);

@@ -3,6 +3,7 @@
 #include "personality/EppSession.h"
 #include "station/ModuleScreens.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
@@ -67,7 +68,6 @@ oribel_Epp::oribel_Epp(Station& station, EppSession& module, QWidget* parent) : 
 
     auto* retour = new ClickLabel("Pour revenir en arrière, cliquez sur cette barre ou touche \"<u>R</u>\" ", this);
     retour->setObjectName("Retour");
-    retour->setAccessibleName("Pour revenir en arrière, cliquez sur cette barre ou touche \"R\" ");
     retour->setTextFormat(Qt::RichText);
     retour->setAlignment(Qt::AlignCenter);
     retour->setFont(designFont("Arial", 9.75, true));
@@ -100,15 +100,12 @@ void oribel_Epp::refresh() {
     const EppQuestionnaire& walk = m_module.questionnaire();
     if (walk.finished())
         return;
-    m_numQuestion->setText(QString::fromStdString(walk.counterText()));
-    m_numQuestion->setAccessibleName(m_numQuestion->text());
-    m_affQuestion->setText("\n" + fromStation(walk.questionText()));
-    m_affQuestion->setAccessibleName(m_affQuestion->text().trimmed());
+    showText(m_numQuestion, QString::fromStdString(walk.counterText()));
+    showText(m_affQuestion, "\n" + fromStation(walk.questionText()));
     const auto captions = walk.answerCaptions();
     for (int i = 0; i < 5; ++i) {
         const QString caption = QString::fromUtf8(captions[i].data(), static_cast<int>(captions[i].size()));
-        m_buttons[i]->setText(caption);
-        m_buttons[i]->setAccessibleName(caption);
+        showText(m_buttons[i], caption);
     }
 }
 

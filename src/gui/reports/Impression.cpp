@@ -1,5 +1,6 @@
 #include "reports/Impression.h"
 
+#include "widgets/AccessibleText.h"
 #include "widgets/ScaledScreen.h"
 
 #include <QCoreApplication>
@@ -20,10 +21,10 @@ Impression::Impression(Ratios ratios, QWidget* parent)
     setObjectName("Impression");
     setWindowTitle(QString::fromUtf8(Title));
     setAccessibleName(QString::fromUtf8(Title).trimmed());
-    auto* label = new QLabel(QString::fromUtf8(Title).trimmed(), this);
+    auto* label = new QLabel(this);
     label->setObjectName("Titre");
     label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(label->text());
+    showText(label, QString::fromUtf8(Title).trimmed());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(label);

@@ -11,6 +11,7 @@
 #include "station/Oribel_choix.h"
 #include "station/Station.h"
 #include "widgets/ScaledScreen.h"
+#include "widgets/SingleClicks.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -26,6 +27,9 @@ MainWindow::MainWindow(Station& station, const ModuleScreens& moduleScreens, QWi
     palette.setColor(QPalette::Window, QColor(0, 128, 128));
     setPalette(palette);
     setAutoFillBackground(true);
+    // Pupils double-click everything: on every screen and window of the station, the second click of a
+    // double click is not a click.
+    new SingleClicks(this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,9 +1,10 @@
 #include "station/ORIBEL_Relec.h"
 
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ScreenParts.h"
-
 #include <QApplication>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -60,9 +61,9 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
     addLabel("ConsigneEcran", "Cliquez une fois sur le nom que vous souhaitez éditer à l'écran. ", 3120, 2370, 1800,
              480, 8.25)
         ->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    QPushButton* ecran = new QPushButton("Edition écran", this);
+    QPushButton* ecran = new QPushButton(this);
     ecran->setObjectName("EditionEcran");
-    ecran->setAccessibleName("Edition écran");
+    showText(ecran, "Edition écran");
     place(ecran, ControlKind::CommandButton, 3240, 2880, 1560, 420, 8.25);
     connect(ecran, &QPushButton::clicked, this, [this] {
         m_controller.editionEcran(premierSelectionne());
@@ -89,9 +90,10 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
     auto* group = new QButtonGroup(this);
     double left = 240;
     for (int taille : RereadingController::PolicesProposees) {
-        auto* option = new QRadioButton(QString::number(taille), this);
+        auto* option = new QRadioButton(this);
         option->setObjectName("Police" + QString::number(taille));
-        option->setAccessibleName("Taille " + QString::number(taille));
+        showText(option, QString::number(taille));
+        option->setAccessibleDescription(policeTitre->text());
         QPalette palette = option->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         option->setPalette(palette);
@@ -180,18 +182,18 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
 }
 
 QPushButton* ORIBEL_Relec::addButton(const QString& name, const QString& text, double left, double width) {
-    auto* button = new QPushButton(text, this);
+    auto* button = new QPushButton(this);
     button->setObjectName(name);
-    button->setAccessibleName(text.trimmed());
+    showText(button, text);
     place(button, ControlKind::CommandButton, left, BoutonsHaut, width, 420, 8.25);
     return button;
 }
 
 QLabel* ORIBEL_Relec::addLabel(const QString& name, const QString& text, double left, double top, double width,
                                double height, double fontSize, bool bold) {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(this);
     label->setObjectName(name);
-    label->setAccessibleName(text.isEmpty() ? name : text);
+    showText(label, text);
     label->setFont(designFont("Arial", fontSize, bold));
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -236,7 +238,7 @@ void ORIBEL_Relec::refresh() {
     }
     m_case->setVisible(m_controller.caseVisible());
     m_texteCase->setVisible(m_controller.caseVisible());
-    m_texteCase->setText(fromStation(m_controller.texteCase()));
+    showText(m_texteCase, fromStation(m_controller.texteCase()));
     if (m_case->isChecked() != m_controller.caseCochee()) {
         const QSignalBlocker blocker(m_case);
         m_case->setChecked(m_controller.caseCochee());
@@ -247,7 +249,7 @@ void ORIBEL_Relec::refresh() {
 
 void ORIBEL_Relec::showBubble(ZoneRelecture zone) {
     m_controller.survol(zone);
-    m_bulle->setText(fromStation(m_controller.bulle()).trimmed());
+    showText(m_bulle, fromStation(m_controller.bulle()).trimmed());
     m_bulle->setVisible(!m_controller.bulle().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/ScreenParts.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 
 #include <QLabel>
@@ -109,8 +110,7 @@ void Oribel_Debut::refresh() {
     setTextColor(m_fille, sexe == Sexe::Fille ? QColor(255, 0, 0) : QColor(Qt::white));
     setTextColor(m_garcon, sexe == Sexe::Garcon ? QColor(255, 0, 0) : QColor(Qt::white));
     m_help->setVisible(m_controller.helpVisible());
-    m_alert->setText(fromStation(m_controller.alert()));
-    m_alert->setAccessibleName(m_alert->text());
+    showText(m_alert, fromStation(m_controller.alert()));
     m_alert->setVisible(!m_controller.alert().empty());
 }
 

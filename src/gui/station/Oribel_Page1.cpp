@@ -2,6 +2,7 @@
 
 #include "widgets/ScreenParts.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 
 #include <QKeyEvent>
@@ -120,7 +121,6 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
     connect(m_icoStop, &StopPicture::clicked, this, [this] { m_controller.clickStop(); });
 
     m_info = addLabel("Info", "", Qt::white, designFont("Arial", 6), Qt::AlignCenter);
-    m_info->setAccessibleName("A propos");
     m_info->setWordWrap(true);
     m_info->setAutoFillBackground(true);
     QPalette infoPalette = m_info->palette();
@@ -145,8 +145,7 @@ ClickLabel* Oribel_Page1::addLabel(const QString& name, const QString& text, con
 
 void Oribel_Page1::refresh() {
     const HomeMessageLines& lines = m_controller.messageLines();
-    m_titre4->setText(fromStation(lines.titre4));
-    m_titre4->setAccessibleName(fromStation(lines.titre4));
+    showText(m_titre4, fromStation(lines.titre4));
     QFont titre4Font = m_titre4->font();
     titre4Font.setPointSizeF(lines.titre4FontSize);
     m_titre4->setFont(titre4Font);
@@ -155,10 +154,8 @@ void Oribel_Page1::refresh() {
     m_titre4->setPalette(palette);
     m_titre4->setFrameStyle(lines.titre4Reduced ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
 
-    m_titre5->setText(fromStation(lines.titre5));
-    m_titre5->setAccessibleName(fromStation(lines.titre5));
-    m_commentcourt->setText(fromStation(lines.commentcourt));
-    m_commentcourt->setAccessibleName(fromStation(lines.commentcourt));
+    showText(m_titre5, fromStation(lines.titre5));
+    showText(m_commentcourt, fromStation(lines.commentcourt));
     QFont commentFont = m_commentcourt->font();
     commentFont.setPointSizeF(lines.commentcourtFontSize);
     m_commentcourt->setFont(commentFont);
@@ -166,7 +163,7 @@ void Oribel_Page1::refresh() {
         fitHeightToText(label);
 
     m_icoStop->setVisible(m_controller.stopVisible());
-    m_info->setText(fromStation(m_controller.aboutText()));
+    showText(m_info, fromStation(m_controller.aboutText()));
     m_info->setVisible(m_controller.aboutVisible());
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/ScreenParts.h"
 #include "station/Station.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 
 #include <QLabel>
@@ -78,9 +79,9 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
     place(panelTitle, ControlKind::Label, 0, 100, 8200, 400, 12);
     const auto& choices = ChoiceController::printChoices();
     for (int i = 0; i < 4; ++i) {
-        auto* button = new QPushButton(QString::number(i + 1), m_panel);
+        auto* button = new QPushButton(m_panel);
         button->setObjectName(QString("Impression%1").arg(i + 1));
-        button->setAccessibleName(QString::number(i + 1));
+        showText(button, QString::number(i + 1));
         button->setFont(designFont("Arial", 12, true));
         button->setCursor(Qt::PointingHandCursor);
         place(button, ControlKind::CommandButton, 300, 650 + i * 650, 500, 450, 12);
@@ -108,8 +109,7 @@ void Oribel_choix::refresh() {
     QString legend;
     for (const std::string& line : m_controller.legend())
         legend += (legend.isEmpty() ? "" : "\n") + fromStation(line);
-    m_legend->setText(legend);
-    m_legend->setAccessibleName(legend);
+    showText(m_legend, legend);
     for (int i = 0; i < ChoiceController::ModuleCount; ++i) {
         const ModuleBox& box = m_controller.boxes()[i];
         m_boxes[i]->setColors(conseilColor(box.conseil), Qt::black);

@@ -3,6 +3,7 @@
 #include "personality/EppBank.h"
 #include "station/Station.h"
 #include "statistics/BackBmpCtl.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/ResultCharts.h"
 #include "widgets/ScaledScreen.h"
@@ -100,9 +101,9 @@ ScaledScreen* StatisticsWindow::addScreen(const char* name) {
 
 QPushButton* StatisticsWindow::addButton(ScaledScreen* screen, const QString& name, const QString& text, double left,
                                          double top, double width, double height) {
-    auto* button = new QPushButton(text, screen);
+    auto* button = new QPushButton(screen);
     button->setObjectName(name);
-    button->setAccessibleName(text.trimmed());
+    showText(button, text);
     button->setFont(designFont("Arial", 9.75, true));
     screen->place(button, ControlKind::CommandButton, left, top, width, height, 9.75);
     return button;
@@ -117,9 +118,9 @@ void StatisticsWindow::onClick(QPushButton* button, std::function<void()> action
 
 QLabel* StatisticsWindow::addHeading(ScaledScreen* screen, const QString& name, const QString& text, double top,
                                      double fontSize) {
-    auto* label = new QLabel(text, screen);
+    auto* label = new QLabel(screen);
     label->setObjectName(name);
-    label->setAccessibleName(text.trimmed());
+    showText(label, text);
     label->setFont(designFont("Arial", fontSize, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -146,9 +147,9 @@ void StatisticsWindow::buildStats() {
     QPushButton* fin = addButton(m_stats, "Fin", "Fin", 3930, 5550, 1800);
     auto* fichier = new QLabel(m_stats);
     fichier->setObjectName("Fichier");
-    fichier->setText("Résultats lus dans " +
-                     QString::fromStdString((m_station.cheminDossier(m_station.DossierCommun) / "Resultat.par").string()));
-    fichier->setAccessibleName(fichier->text());
+    showText(fichier,
+             "Résultats lus dans " +
+                 QString::fromStdString((m_station.cheminDossier(m_station.DossierCommun) / "Resultat.par").string()));
     fichier->setAlignment(Qt::AlignCenter);
     fichier->setFont(designFont("Arial", 8.25));
     colorer(fichier, Qt::white);
@@ -170,9 +171,9 @@ void StatisticsWindow::buildStats() {
 void StatisticsWindow::buildStat4() {
     m_stat4 = addScreen("Stat4");
     addHeading(m_stat4, "Titre", "Fabrication Etalonnage", 240, 18);
-    auto* texte = new QLabel(QString::fromStdString(StatisticsController::texteFabrication()).remove('\r'), m_stat4);
+    auto* texte = new QLabel(m_stat4);
     texte->setObjectName("Texte");
-    texte->setAccessibleName("Fabrication Etalonnage");
+    showText(texte, QString::fromStdString(StatisticsController::texteFabrication()).remove('\r'));
     texte->setWordWrap(true);
     texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     colorer(texte, Qt::white);
@@ -273,10 +274,9 @@ void StatisticsWindow::refresh() {
     setWindowTitle(QString::fromStdString(m_controller.titreEcran()));
     setAccessibleName(windowTitle());
     const bool satisfaction = m_controller.mode() == ModeStatistique::Satisfaction;
-    m_stat2->findChild<QLabel*>("Titre")->setText(satisfaction ? "Taux de satisfaction"
-                                                               : "Activités du module EAR jugées très intéressantes");
-    m_stat3->findChild<QLabel*>("Titre")->setText(satisfaction ? "Taux de satisfaction"
-                                                               : "Activités du module EAR jugées très intéressantes");
+    for (ScaledScreen* page : {m_stat2, m_stat3})
+        showText(page->findChild<QLabel*>("Titre"),
+                 satisfaction ? "Taux de satisfaction" : "Activités du module EAR jugées très intéressantes");
     if (ScaledScreen* front = ecran()) {
         front->raise();
         front->setFocus();
@@ -376,7 +376,7 @@ void StatisticsWindow::showChart() {
         titre = QString::fromStdString("Très intéressant :" + m_controller.choix().partieSexe() +
                                        m_controller.choix().partieNiveau());
     }
-    m_titreGraphique->setText(titre.simplified());
+    showText(m_titreGraphique, titre.simplified());
     m_lignes->clear();
     m_barres->clear();
     // Text rows and bars share their height: the text is centred on the bar.

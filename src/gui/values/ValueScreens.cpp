@@ -4,6 +4,7 @@
 #include "station/Station.h"
 #include "values/ElaSession.h"
 #include "values/EvpSession.h"
+#include "widgets/AccessibleText.h"
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
@@ -46,8 +47,7 @@ QLabel* addHeader(ScaledScreen* screen, const std::string& title, QLabel** count
 }
 
 void setLabel(QLabel* label, const std::string& text) {
-    label->setText(fromStation(text));
-    label->setAccessibleName(label->text().trimmed());
+    showText(label, fromStation(text));
 }
 
 QColor fond(FondCase fond) {
@@ -91,7 +91,6 @@ oribel_Evp::oribel_Evp(Station& station, EvpSession& module, QWidget* parent) : 
     addHeader(this, EvpSession::titreQuestions(), &m_numQuestion);
 
     QLabel* question = addText(this, "AffQuestion", fromStation(EvpSession::texteQuestion()), Qt::white, "Arial", 12);
-    question->setAccessibleName(question->text().trimmed());
     question->setAutoFillBackground(true);
     QPalette palette = question->palette();
     palette.setColor(QPalette::Window, DarkTeal);
@@ -120,7 +119,6 @@ oribel_Evp::oribel_Evp(Station& station, EvpSession& module, QWidget* parent) : 
     auto* retour =
         new ClickLabel("Pour revenir en arriére, cliquez sur cette barre ou appuyez sur la touche \"<u>R</u>\" ", this);
     retour->setObjectName("Retour");
-    retour->setAccessibleName("Pour revenir en arriére, cliquez sur cette barre ou appuyez sur la touche \"R\" ");
     retour->setTextFormat(Qt::RichText);
     retour->setAlignment(Qt::AlignCenter);
     retour->setFont(designFont("Arial", 9.75, true));
@@ -149,7 +147,6 @@ void oribel_Evp::refresh() {
         setLabel(m_definitions[i], m_module.definitionCase(cote));
         const QString name = fromStation(m_module.nomCase(cote));
         m_boxes[i]->setText(name);
-        m_boxes[i]->setAccessibleName(name.trimmed());
         const AspectCase aspect = m_module.aspect(cote);
         m_boxes[i]->setColors(aspect.opaque ? fond(aspect.fond) : DarkTeal, encre(aspect.encre));
     }
@@ -200,9 +197,9 @@ oribel_Evp5::oribel_Evp5(Station& station, ElaSession& module, QWidget* parent)
     place(addText(this, "Consigne", "Cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
           4350, 9600, 400, 12);
 
-    auto* retour = new QPushButton("Pour revenir en arrière", this);
+    auto* retour = new QPushButton(this);
     retour->setObjectName("Retour");
-    retour->setAccessibleName("Pour revenir en arrière");
+    showText(retour, "Pour revenir en arrière");
     retour->setFont(designFont("Arial", 9.75, true));
     retour->setCursor(Qt::PointingHandCursor);
     retour->setFocusPolicy(Qt::NoFocus);
@@ -224,8 +221,7 @@ void oribel_Evp5::refresh() {
         const Cote cote = i == 0 ? Cote::Gauche : Cote::Droite;
         setLabel(m_definitions[i], m_module.definitionBouton(cote));
         const QString name = fromStation(m_module.nomBouton(cote));
-        m_buttons[i]->setText(name);
-        m_buttons[i]->setAccessibleName(name);
+        showText(m_buttons[i], name);
     }
 }
 

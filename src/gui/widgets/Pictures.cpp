@@ -1,5 +1,7 @@
 #include "widgets/Pictures.h"
 
+#include "widgets/AccessibleText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,8 +18,8 @@ bool releasedInside(QWidget* widget, QMouseEvent* event) {
 
 } // namespace
 
-ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    setAccessibleName(text);
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    showText(this, text);
 }
 
 void ClickLabel::setTextColor(const QColor& color) {
@@ -79,7 +81,7 @@ LabelBox::LabelBox(const QString& text, const QColor& fill, const QColor& textCo
 void LabelBox::setText(const QString& text) {
     m_text = text;
     m_text.replace("\r\n", "\n");
-    setAccessibleName(m_text.trimmed().replace('\n', ' ').simplified());
+    setAccessibleName(readableText(m_text));
     update();
 }
 

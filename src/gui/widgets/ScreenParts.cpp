@@ -1,5 +1,6 @@
 #include "widgets/ScreenParts.h"
 
+#include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScaledScreen.h"
 
@@ -18,9 +19,9 @@ LabelBox* addSuiteBox(ScaledScreen* screen) {
 
 QLabel* addText(ScaledScreen* screen, const QString& name, const QString& text, const QColor& color,
                 const QString& family, double pointSize, bool bold, bool italic, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, screen);
+    auto* label = new QLabel(screen);
     label->setObjectName(name);
-    label->setAccessibleName(text);
+    showText(label, text);
     label->setFont(designFont(family, pointSize, bold, italic));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);

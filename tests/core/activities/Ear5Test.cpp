@@ -166,6 +166,26 @@ TEST_F(Ear5Test, TextReportMatchesTheExpectedFile) {
     }
 }
 
+// A junior save re-read on a station that has no trades file: no trade is declared, so the groups stand
+// empty on the screen and in both reports, with no nameless trade nor empty diploma line.
+TEST_F(Ear5Test, WithoutATradesFileNoTradeIsListed) {
+    std::filesystem::remove(file("METIERS.TXT"));
+    station->DossierResultats = dirText() + "/";
+    station->passation.NomPrenom = "Martin Léo";
+    station->passation.ReponsesEAR5 = " 4 3 0 1";
+    EXPECT_EQ(module->texteResultat(), Tres + Br + Br + Br + Inter + Br + Br + Br + Pas + Br);
+
+    ASSERT_EQ(EditionTexteEAR5(*station), WriteStatus::Ok);
+    EXPECT_EQ(readBytes(file("Martin Léo.txt")), readBytes(Expected / "ear5_sans_fichier_metiers.txt"));
+
+    ImprimeEAR5(*station, progress);
+    std::istringstream in(readBytes(Expected / "ear5_imprime_sans_fichier_metiers.txt"));
+    Strings expected;
+    for (std::string line; std::getline(in, line);)
+        expected.push_back(line);
+    EXPECT_EQ(printedLines(printer, 1), expected);
+}
+
 TEST_F(Ear5Test, PrintedReportMatchesTheExpectedLines) {
     station->passation.NomPrenom = "Martin Léo";
     station->passation.ReponsesEAR5 = " 4 3 0 1";

@@ -3,10 +3,14 @@
 #include "activities/EarSession.h"
 
 #include "activities/RatingQuestionnaire.h"
+#include "station/HomeController.h"
+#include "station/IntroController.h"
 #include "support/ItemFiles.h"
 #include "support/RecordingNavigator.h"
 #include "support/RecordingProgress.h"
 #include "support/StationFixture.h"
+
+#include <algorithm>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -238,6 +242,45 @@ TEST_F(EarSessionTest, TheEndOfTheModuleAsksToPrintThenReturnsToTheChoice) {
     dialogs.clear();
     module->finModule();
     EXPECT_TRUE(dialogs.asked().empty());
+}
+
+// In reduced passation nobody is identified: the next pupil's EAR must carry nothing of the previous one,
+// neither on paper nor in the last-passation file.
+TEST_F(EarSessionTest, AReducedPassationPupilFindsNothingOfThePreviousOne) {
+    startLocal({.mode = 3});
+    writeActivityFile(file("kiosque.txt"), quatreActivites());
+    station->DatePassation = "09/03/26";
+    Passation& p = station->passation;
+    p.NomPrenom = "DUPONT MARIE";
+    p.Sexe = Sexe::Fille;
+    p.Situation = "Seconde";
+    p.ReponsesEPP[1] = 4;
+    p.ScoreEPP = " 17 17 17 17 18 18 15 15 15 15 15 15 ";
+    p.ScoreEVP = " 1 2 3 4 5 6 7 8";
+    p.ReponsesEAR = " 0 0 0 0";
+    p.ScoreELA = " 2 2";
+    p.ReponsesEAR5 = " 1 1";
+
+    HomeController(*station, navigator).clickDepart();
+    IntroController(*station, navigator, 4).suite();
+    rate({4, 0, 3, 4});
+    dialogs.answerMessage(DialogAnswer::Yes);
+    module->finModule();
+
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printer.documents[0].pupilName, "");
+    // The heading names nobody: the date follows "Questionnaire".
+    const std::vector<std::string> texts = printer.texts();
+    const auto heading = std::find(texts.begin(), texts.end(), "     Questionnaire ");
+    ASSERT_NE(heading, texts.end());
+    ASSERT_NE(heading + 1, texts.end());
+    EXPECT_EQ(heading[1], "   passé le 09/03/26");
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("DUPONT"), std::string::npos) << text;
+    std::vector<std::string> save = {"WORIBEL;;00;;09/03/26;"};
+    save.insert(save.end(), 54, "");
+    save.insert(save.end(), {"", " 4 0 3 4", "", ""});
+    EXPECT_EQ(readBytes(file("WORIBEL.SOS")), crlf(save));
 }
 
 TEST_F(EarSessionTest, WhileReReadingTheNextModuleOfTheSaveFollows) {

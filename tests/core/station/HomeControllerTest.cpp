@@ -419,6 +419,35 @@ TEST_F(Home, DepartKeysAndClicksStartTheVisit) {
     EXPECT_EQ(navigator.calls, std::vector<std::string>{"quit"});
 }
 
+// A reduced passation has no identification screen to empty the visit: "Départ" does, in both modes.
+TEST_F(Home, DepartLeavesNothingOfThePreviousPupil) {
+    for (const int mode : {3, 4}) {
+        start({.mode = mode});
+        ASSERT_EQ(station->PassationReduite, mode == 3);
+        Passation& p = station->passation;
+        p.NomPrenom = "DUPONT MARIE";
+        p.Sexe = Sexe::Fille;
+        p.Situation = "Seconde";
+        p.Appreciation = "2";
+        p.ReponsesEPP[1] = 4;
+        p.ReponsesEPP[54] = 0;
+        p.ComptesReponses = {1, 2, 3, 4, 5};
+        for (std::string* line : {&p.ScoreEPP, &p.ScoreEVP, &p.ReponsesEAR, &p.ScoreEPP5, &p.ScoreELA, &p.ReponsesEAR5})
+            *line = " 1 2 3";
+        home->clickDepart();
+        EXPECT_EQ(p.NomPrenom, "") << mode;
+        EXPECT_FALSE(p.Sexe.connu()) << mode;
+        EXPECT_EQ(p.Situation, "") << mode;
+        EXPECT_EQ(p.Appreciation, "") << mode;
+        EXPECT_TRUE(std::none_of(p.ReponsesEPP.begin(), p.ReponsesEPP.end(), [](auto r) { return r.has_value(); }))
+            << mode;
+        EXPECT_EQ(p.ComptesReponses, (std::array<int, 5>{})) << mode;
+        for (const std::string* line :
+             {&p.ScoreEPP, &p.ScoreEVP, &p.ReponsesEAR, &p.ScoreEPP5, &p.ScoreELA, &p.ReponsesEAR5})
+            EXPECT_EQ(*line, "") << mode;
+    }
+}
+
 TEST_F(Home, CtrlIClearsTheSaveNameAndOpensRereading) {
     start();
     station->passation.FichierSauvegarde = "DUPONT";

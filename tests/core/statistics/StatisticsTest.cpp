@@ -8,6 +8,7 @@
 #include "support/TempDirectory.h"
 
 #include <clocale>
+#include <sstream>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -258,6 +259,50 @@ TEST_F(Records, SatisfactionOfAPopulationWithItsShares) {
     const Message nul = messageSatisfaction(compterSatisfaction(resultat, personne), personne);
     EXPECT_EQ(nul.titre, "Taux de satisfaction : Garçons  des non scolarisés");
     EXPECT_EQ(nul.texte, "\r\n     Effectif nul          ");
+}
+
+// A share is computed from the counts, not from a double: one ending in 5 rounds half away from zero, in the
+// message and in the chart alike.
+TEST(SatisfactionShares, RoundHalfAwayFromZero) {
+    const ChoixPopulation tous{0, 0};
+    const struct {
+        std::array<int, 5> parCode;
+        std::array<const char*, 5> parts;
+    } cases[] = {
+        {{1, 15, 0, 0, 0}, {"6.3", "93.8", "0.0", "0.0", "0.0"}},    // 6.25 and 93.75
+        {{1, 5, 3, 7, 0}, {"6.3", "31.3", "18.8", "43.8", "0.0"}},   // sixteenths
+        {{1, 79, 0, 0, 0}, {"1.3", "98.8", "0.0", "0.0", "0.0"}},    // 1.25 and 98.75
+        {{1, 2, 0, 0, 0}, {"33.3", "66.7", "0.0", "0.0", "0.0"}},    // no exact decimal
+        {{1, 0, 0, 0, 1999}, {"0.1", "0.0", "0.0", "0.0", "100.0"}}, // 0.05 and 99.95
+        {{0, 0, 0, 0, 0}, {"0.0", "0.0", "0.0", "0.0", "0.0"}},      // the chart of an empty population
+    };
+    for (const auto& c : cases) {
+        ComptesSatisfaction comptes;
+        comptes.parCode = c.parCode;
+        const Graphique graphique = graphiqueSatisfaction(comptes, 1, 1000);
+        // The message's lines start with an empty one.
+        Strings lignes;
+        std::istringstream message(messageSatisfaction(comptes, tous).texte);
+        for (std::string ligne; std::getline(message, ligne);)
+            lignes.push_back(ligne);
+        for (std::size_t i = 0; i < 5; ++i) {
+            const std::string part = std::string(c.parts[i]) + " %";
+            EXPECT_TRUE(graphique.lignes[i].ends_with(" " + part)) << graphique.lignes[i];
+            if (comptes.total() > 0)
+                EXPECT_TRUE(lignes.at(i + 1).ends_with(" soit  " + part + "\r")) << lignes.at(i + 1);
+        }
+    }
+
+    // Sixteen records, one "Très satisfait".
+    ComptesSatisfaction seize;
+    seize.parCode = {1, 15, 0, 0, 0};
+    EXPECT_EQ(messageSatisfaction(seize, tous).texte, "\r\n    Très satisfait :  1 soit  6.3 %"
+                                                      "\r\n    Satisfait        :  15 soit  93.8 %"
+                                                      "\r\n    Sans plus       :  0 soit  0.0 %"
+                                                      "\r\n    Peu satisfait  :  0 soit  0.0 %"
+                                                      "\r\n    Non satisfait  :  0 soit  0.0 %"
+                                                      "\r\n\r\n   Total              :  16");
+    EXPECT_EQ(graphiqueSatisfaction(seize, 1, 1000).lignes[0], "Très satisfait        1     6.3 %");
 }
 
 TEST_F(Records, TheEarRankingListsTheMostInterestingActivities) {
