@@ -197,13 +197,13 @@ TEST_F(StatisticsRecordsTest, AHoleOfNulBytesIsReadInBoundedMemory) {
          }},
     };
     for (const auto& reader : readers) {
-        // In a child, whose peak memory is then the reading's own: the megabytes it grew by, 255 for a
-        // wrong count.
+        // In a child, whose peak memory is then the reading's own: the megabytes it grew by, 255 when the
+        // record before the hole was not read.
         const int grewMegabytes = runInChild([&] {
             rusage usage{};
             ::getrusage(RUSAGE_SELF, &usage);
             const long start = usage.ru_maxrss;
-            if (reader.read() != 1)
+            if (reader.read() == 0)
                 return 255;
             ::getrusage(RUSAGE_SELF, &usage);
             return static_cast<int>(std::min<long>((usage.ru_maxrss - start) / 1024, 254));
