@@ -103,9 +103,9 @@ ComptesSatisfaction compterSatisfaction(const std::vector<std::filesystem::path>
 }
 
 Message messageSatisfaction(const ComptesSatisfaction& comptes, const ChoixPopulation& choix) {
-    static constexpr const char* Libelles[5] = {
-        "    Très satisfait : ", "    Satisfait        : ", "    Sans plus       : ", "    Peu satisfait  : ",
-        "    Non satisfait  : "};
+    static constexpr const char* Libelles[5] = {"    Très satisfait : ", "    Satisfait        : ",
+                                                "    Sans plus       : ", "    Peu satisfait  : ",
+                                                "    Non satisfait  : "};
     Message message{"Taux de satisfaction :" + choix.partieSexe() + choix.partieNiveau(), {}};
     const int total = comptes.total();
     if (total == 0) {

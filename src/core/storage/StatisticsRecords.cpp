@@ -68,9 +68,10 @@ std::string_view sansRetourChariot(const char* debut, const char* fin) {
 
 } // namespace
 
-std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
-                                                         std::string_view appreciation, std::string_view ligne2,
-                                                         std::string_view ligne3, std::string_view ligne4) {
+std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe,
+                                                         std::string_view situation, std::string_view appreciation,
+                                                         std::string_view ligne2, std::string_view ligne3,
+                                                         std::string_view ligne4) {
     std::string entete = junior ? "ORIBELS;" : "ORIBEL;";
     entete.append(sexe).append(";00;").append(situation).append(";").append(appreciation);
     return {std::move(entete), std::string(ligne2), std::string(ligne3), std::string(ligne4)};

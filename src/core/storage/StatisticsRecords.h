@@ -22,9 +22,10 @@ inline constexpr const char* FichierStatistiquesJunior = "Resultat.pa5";
 
 // The four lines of a record: "ORIBEL;" (or "ORIBELS;") + sex + ";00;" + situation + ";" + satisfaction,
 // then the three module lines as given. Texts are UTF-8; the file takes them in Windows-1252.
-std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
-                                                         std::string_view appreciation, std::string_view ligne2,
-                                                         std::string_view ligne3, std::string_view ligne4);
+std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe,
+                                                         std::string_view situation, std::string_view appreciation,
+                                                         std::string_view ligne2, std::string_view ligne3,
+                                                         std::string_view ligne4);
 
 // One record as it stands in the file: Windows-1252 bytes, line ends removed. Views are valid during the
 // visit of the record only.

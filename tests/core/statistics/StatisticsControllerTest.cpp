@@ -39,9 +39,9 @@ protected:
     void addRecords(int count, std::string_view sexe, std::string_view situation, std::string_view appreciation,
                     const std::string& ear = " 0 4 4") {
         for (int i = 0; i < count; ++i)
-            for (std::string& line :
-                 lignesEnregistrementStatistique(false, sexe, situation, appreciation,
-                                                 "05 06 07 08 09 10 11 12 13 14 15 16 ", " 1 2 3 4 5 6 7 0", ear))
+            for (std::string& line : lignesEnregistrementStatistique(false, sexe, situation, appreciation,
+                                                                     "05 06 07 08 09 10 11 12 13 14 15 16 ",
+                                                                     " 1 2 3 4 5 6 7 0", ear))
                 m_records.push_back(std::move(line));
         writeBytes(shared / "Resultat.par", encodeLinesCrLf(m_records));
     }
@@ -93,9 +93,7 @@ TEST_F(StatisticsScreens, NormBuildingWritesEtalonParBesideTheProgramAndSaysWhat
         }
     }
     const std::string etalon = readBytes(file("Etalon.par"));
-    EXPECT_NE(etalon.find("FILSPT, 51 filles, \xE9l\xE8ves de lyc\xE9"
-                          "e (local)\r\n"),
-              std::string::npos);
+    EXPECT_NE(etalon.find("FILSPT, 51 filles, \xE9l\xE8ves de lyc\xE9" "e (local)\r\n"), std::string::npos);
     EXPECT_NE(etalon.find("(09/03/2026)"), std::string::npos);
 }
 

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(StatisticsRecordsTest, TheWriterAndTheReaderAgree) {
-    const Strings lines = lignesEnregistrementStatistique(false, "F", "Seconde", "2", "", " 4 5 4 4 3 3 3 2", "");
+    const Strings lines =
+        lignesEnregistrementStatistique(false, "F", "Seconde", "2", "", " 4 5 4 4 3 3 3 2", "");
     EXPECT_EQ(lines, (Strings{"ORIBEL;F;00;Seconde;2", "", " 4 5 4 4 3 3 3 2", ""}));
     EXPECT_EQ(lignesEnregistrementStatistique(true, "G", "Segpa", "5", "a", "b", "c")[0], "ORIBELS;G;00;Segpa;5");
 
@@ -220,14 +221,15 @@ TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould
                    std::string(static_cast<std::size_t>(i % 89), '4') + "\r\n";
     // One line missing early: from there on the lines starting "ORIBEL" are second lines of records.
     std::string shifted = regular;
-    shifted.erase(shifted.find("\r\n", 200) + 2,
-                  shifted.find("\r\n", shifted.find("\r\n", 200) + 2) - shifted.find("\r\n", 200));
+    shifted.erase(shifted.find("\r\n", 200) + 2, shifted.find("\r\n", shifted.find("\r\n", 200) + 2) -
+                                                       shifted.find("\r\n", 200));
     std::string withoutHeaders;
     for (int i = 0; i < 8000; ++i)
         withoutHeaders += std::to_string(i) + "\n";
     // A line longer than a chunk where a run would start, and a last record cut short.
-    std::string longLine = regular.substr(0, regular.size() / 2) + "ORIBEL;F;00;Non;1\r\n" + std::string(300000, '7') +
-                           "\r\n\r\n\r\n" + regular.substr(regular.size() / 2) + "ORIBEL;G;00;Terminale;4\r\n12 25";
+    std::string longLine = regular.substr(0, regular.size() / 2) + "ORIBEL;F;00;Non;1\r\n" +
+                           std::string(300000, '7') + "\r\n\r\n\r\n" + regular.substr(regular.size() / 2) +
+                           "ORIBEL;G;00;Terminale;4\r\n12 25";
     const struct {
         const char* name;
         const std::string& bytes;
