@@ -51,7 +51,7 @@ const Files& files() {
 void CountNorms(benchmark::State& state) {
     const std::filesystem::path par = files().par();
     for (auto _ : state) {
-        const ComptesEtalonnage comptes = compterEtalonnage(par);
+        const ComptesEtalonnage comptes = compterEtalonnage({par});
         if (comptes.lecture != LectureStatus::Lue)
             state.SkipWithError("Resultat.par not read");
         benchmark::DoNotOptimize(comptes.totalEnregistrements);
@@ -65,7 +65,7 @@ BENCHMARK(CountNorms)->Unit(benchmark::kMillisecond)->UseRealTime();
 void ExportRecordsCsv(benchmark::State& state) {
     const Files& f = files();
     for (auto _ : state) {
-        const ExportCsv exported = exporterCsv(f.csv(), f.par(), f.pa5());
+        const ExportCsv exported = exporterCsv(f.csv(), {f.par()}, {f.pa5()});
         if (!exported.ecrit || exported.enregistrementsPrincipale != MainRecords)
             state.SkipWithError("CSV not written");
     }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto junior = fuzz::writeInput(FichierStatistiquesJunior, bytes.substr(split));
 
     std::ostringstream out;
-    const ExportCsv csv = ecrireCsv(out, principale, junior);
+    const ExportCsv csv = ecrireCsv(out, {principale}, {junior});
     fuzz::check(csv.lu() && csv.ecrit);
     const std::string text = out.str();
     fuzz::check(text.rfind(enteteCsv(), 0) == 0);

@@ -20,7 +20,7 @@ oribel::VisiteEnregistrement collect(Records& records) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace oribel;
     const auto file = fuzz::writeInput(FichierStatistiques, fuzz::bytesOf(data, size));
-    const ComptesEtalonnage comptes = compterEtalonnage(file);
+    const ComptesEtalonnage comptes = compterEtalonnage({file});
     fuzz::check(comptes.lecture == LectureStatus::Lue);
     LimitesTexte limites;
     for (const ComptesPopulation& population : comptes.populations) {

@@ -16,14 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ChoixPopulation choix{Sexes[data[0] % 3], Niveaux[(data[0] / 3) % 5]};
     const auto file = fuzz::writeInput(FichierStatistiques, fuzz::bytesOf(data + 1, size - 1));
 
-    const ComptesSatisfaction satisfaction = compterSatisfaction(file, choix);
+    const ComptesSatisfaction satisfaction = compterSatisfaction({file}, choix);
     fuzz::check(satisfaction.lecture == LectureStatus::Lue && satisfaction.total() >= 0);
     messageSatisfaction(satisfaction, choix);
     const Graphique chart = graphiqueSatisfaction(satisfaction, 1.0, 5000);
     for (const ChartBar& bar : chart.barres)
         fuzz::check(std::isfinite(bar.x1) && std::isfinite(bar.x2) && std::isfinite(bar.y));
 
-    const ComptesActivites activites = compterActivites(file, choix);
+    const ComptesActivites activites = compterActivites({file}, choix);
     std::vector<std::string> textes(ActivitesClassees / 2, "Une activité");
     messageClassement(activites, choix, textes);
     graphiqueClassement(activites, textes, 1.0, 5000);

@@ -29,7 +29,11 @@ public:
         const std::unique_ptr<Station> station = context.openStation(printer);
         const Etalonnage etalonnage = construireEtalonnage(*station);
         if (etalonnage.comptes.lecture != LectureStatus::Lue) {
-            tell(context.err, "Impossible de lire le fichier " + statisticsFile(*station).string() + ".");
+            tell(context.err, "Impossible de lire le fichier " + etalonnage.comptes.fichierEnDefaut.string() + ".");
+            return ExitFailed;
+        }
+        if (etalonnage.precedentConserve) {
+            tell(context.err, messageEtalonnageSansEleve(etalonnage.fichier));
             return ExitFailed;
         }
         if (!etalonnage.ecrit) {

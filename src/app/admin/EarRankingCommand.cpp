@@ -19,11 +19,11 @@ public:
 
     int run(AdminContext& context, const std::vector<std::string>& args) const override {
         return runPopulationCount(context, name(), args,
-                                  [](const Station& station, const std::filesystem::path& fichier,
-                                     const ChoixPopulation& choix) -> std::optional<Message> {
-                                      const ComptesActivites comptes = compterActivites(fichier, choix);
+                                  [](const Station& station, const std::vector<std::filesystem::path>& fichiers,
+                                     const ChoixPopulation& choix) -> std::variant<Message, std::filesystem::path> {
+                                      const ComptesActivites comptes = compterActivites(fichiers, choix);
                                       if (comptes.lecture != LectureStatus::Lue)
-                                          return std::nullopt;
+                                          return comptes.fichierEnDefaut;
                                       return messageClassement(comptes, choix, textesActivites(station));
                                   });
     }

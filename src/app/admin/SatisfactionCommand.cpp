@@ -19,11 +19,11 @@ public:
 
     int run(AdminContext& context, const std::vector<std::string>& args) const override {
         return runPopulationCount(context, name(), args,
-                                  [](const Station&, const std::filesystem::path& fichier,
-                                     const ChoixPopulation& choix) -> std::optional<Message> {
-                                      const ComptesSatisfaction comptes = compterSatisfaction(fichier, choix);
+                                  [](const Station&, const std::vector<std::filesystem::path>& fichiers,
+                                     const ChoixPopulation& choix) -> std::variant<Message, std::filesystem::path> {
+                                      const ComptesSatisfaction comptes = compterSatisfaction(fichiers, choix);
                                       if (comptes.lecture != LectureStatus::Lue)
-                                          return std::nullopt;
+                                          return comptes.fichierEnDefaut;
                                       return messageSatisfaction(comptes, choix);
                                   });
     }

@@ -56,9 +56,8 @@ std::optional<ChoixPopulation> populationOptions(std::string_view command, const
     return choix;
 }
 
-std::filesystem::path statisticsFile(const Station& station, bool junior) {
-    return resolveNoCase(station.cheminDossier(station.DossierCommun),
-                         junior ? FichierStatistiquesJunior : FichierStatistiques);
+std::vector<std::filesystem::path> statisticsFiles(const Station& station, bool junior) {
+    return fichiersSerie(station.cheminDossier(station.DossierCommun), junior);
 }
 
 int runPopulationCount(AdminContext& context, std::string_view command, const std::vector<std::string>& args,
@@ -70,13 +69,13 @@ int runPopulationCount(AdminContext& context, std::string_view command, const st
         return ExitUsage;
     NullPrinter printer;
     const std::unique_ptr<Station> station = context.openStation(printer);
-    const std::filesystem::path fichier = statisticsFile(*station);
-    const std::optional<Message> message = count(*station, fichier, *choix);
-    if (!message) {
-        tell(context.err, "Impossible de lire le fichier " + fichier.string() + ".");
+    const auto result = count(*station, statisticsFiles(*station), *choix);
+    if (const auto* unreadable = std::get_if<std::filesystem::path>(&result)) {
+        tell(context.err, "Impossible de lire le fichier " + unreadable->string() + ".");
         return ExitFailed;
     }
-    context.out << message->titre << "\n" << consoleText(message->texte);
+    const Message& message = std::get<Message>(result);
+    context.out << message.titre << "\n" << consoleText(message.texte);
     return ExitDone;
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace oribel::admin {
 
@@ -15,13 +16,14 @@ namespace oribel::admin {
 std::optional<ChoixPopulation> populationOptions(std::string_view command, const std::vector<std::string>& args,
                                                  std::ostream& err);
 
-// The statistics file of the station's common directory: Resultat.par, or Resultat.pa5 for `junior`.
-std::filesystem::path statisticsFile(const Station& station, bool junior = false);
+// The statistics files of the station's common directory: Resultat.par (Resultat.pa5 for `junior`), then
+// every station file of the series.
+std::vector<std::filesystem::path> statisticsFiles(const Station& station, bool junior = false);
 
-// A count of the chosen population over Resultat.par, given as the message box that shows it; nullopt when
-// the file could not be read.
-using ComptagePopulation =
-    std::function<std::optional<Message>(const Station&, const std::filesystem::path&, const ChoixPopulation&)>;
+// A count of the chosen population over the main series, given as the message box that shows it, or the
+// file that could not be read.
+using ComptagePopulation = std::function<std::variant<Message, std::filesystem::path>(
+    const Station&, const std::vector<std::filesystem::path>&, const ChoixPopulation&)>;
 
 // What satisfaction and ear-ranking do: reads the population options, opens the station, counts, and writes
 // the message box's title then its text on `context.out`.

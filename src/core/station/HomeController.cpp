@@ -3,8 +3,8 @@
 #include "station/Dialogs.h"
 #include "station/OperatorCode.h"
 #include "station/Station.h"
+#include "storage/StatisticsRecords.h"
 #include "storage/TextFormat.h"
-#include "storage/FileNames.h"
 
 namespace oribel {
 
@@ -147,7 +147,7 @@ void HomeController::toggleReduced() {
 
 void HomeController::statistics() {
     m_station.passation.FichierSauvegarde.clear();
-    if (!findFileNoCase(m_station.cheminDossier(m_station.DossierCommun), "Resultat.par")) {
+    if (!enregistrementsPresents(m_station.cheminDossier(m_station.DossierCommun), false)) {
         m_dialogs.message("Calcul impossible, aucun résultat disponible.", "Statistique impossible", MessageIcon::Error,
                           MessageButtons::Ok);
         return;

@@ -90,10 +90,8 @@ std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string&
 
 bool ecrireEnregistrement(const Station& station) {
     const Passation& p = station.passation;
-    const auto path =
-        resolveNoCase(station.cheminDossier(station.DossierCommun),
-                      p.SerieJunior ? FichierStatistiquesJunior : FichierStatistiques);
-    return appendLocked(path, encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
+    return ajouterEnregistrement(station.cheminDossier(station.DossierCommun), p.SerieJunior, station.PosteReseau,
+                                 encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
 }
 
 SauvegardeStatus ecrireSauvegardeNommee(const Station& station) {

@@ -25,7 +25,8 @@ enum class SauvegardeStatus {
     Echouee,
 };
 
-// Appends the statistics record of the Passation to DossierCommun; false when it could not be written.
+// Appends the statistics record of the Passation to DossierCommun (in workstation mode, to the station's own
+// file there); false when it could not be written.
 bool ecrireEnregistrement(const Station& station);
 
 // Creates the named save FichierSauvegarde in DossierResultats; never replaces an existing file.

@@ -104,37 +104,67 @@ void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregi
     }
 }
 
-ComptesEtalonnage compterEtalonnage(const std::filesystem::path& resultatPar, const ProgressionLecture& progression) {
-    // The counts add up: each run of the file is counted apart, on its own processor, then summed.
+namespace {
+
+void ajouterComptes(ComptesEtalonnage& somme, const ComptesEtalonnage& partie) {
+    somme.totalEnregistrements += partie.totalEnregistrements;
+    for (std::size_t p = 0; p < NombrePopulations; ++p) {
+        ComptesPopulation& total = somme.populations[p];
+        const ComptesPopulation& ajout = partie.populations[p];
+        total.elevesEPP += ajout.elevesEPP;
+        total.elevesValeurs += ajout.elevesValeurs;
+        for (int k = 0; k < CategoriesEPP; ++k)
+            for (int s = 0; s <= ScoreMaxEPP; ++s)
+                total.epp[k][s] += ajout.epp[k][s];
+        for (int v = 0; v < ValeursEVP; ++v)
+            for (int c = 0; c <= ChoixMaxEVP; ++c)
+                total.valeurs[v][c] += ajout.valeurs[v][c];
+    }
+}
+
+} // namespace
+
+ComptesEtalonnage compterEtalonnage(const std::vector<std::filesystem::path>& fichiers,
+                                    const ProgressionLecture& progression) {
+    // The counts add up: each run of a file is counted apart, on its own processor, then summed.
     const std::size_t processeurs = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     // Each run's counts on cache lines of their own, or the threads would keep taking them from each other.
     struct alignas(64) Partie {
         ComptesEtalonnage comptes;
     };
-    std::vector<Partie> parties(processeurs);
-    std::vector<VisiteEnregistrement> visites;
-    for (Partie& partie : parties)
-        visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
-    const LectureEnParties lecture = lireEnregistrementsEnParties(resultatPar, visites, progression);
-
-    ComptesEtalonnage comptes = parties[0].comptes;
-    comptes.lecture = lecture.status;
-    for (std::size_t i = 1; i < lecture.parties; ++i) {
-        comptes.totalEnregistrements += parties[i].comptes.totalEnregistrements;
-        for (std::size_t p = 0; p < NombrePopulations; ++p) {
-            ComptesPopulation& somme = comptes.populations[p];
-            const ComptesPopulation& partie = parties[i].comptes.populations[p];
-            somme.elevesEPP += partie.elevesEPP;
-            somme.elevesValeurs += partie.elevesValeurs;
-            for (int k = 0; k < CategoriesEPP; ++k)
-                for (int s = 0; s <= ScoreMaxEPP; ++s)
-                    somme.epp[k][s] += partie.epp[k][s];
-            for (int v = 0; v < ValeursEVP; ++v)
-                for (int c = 0; c <= ChoixMaxEVP; ++c)
-                    somme.valeurs[v][c] += partie.valeurs[v][c];
-        }
+    ComptesEtalonnage comptes;
+    LectureSerie serie;
+    const std::uint64_t totale = tailleSerie(fichiers);
+    std::uint64_t avant = 0;
+    for (const std::filesystem::path& fichier : fichiers) {
+        std::vector<Partie> parties(processeurs);
+        std::vector<VisiteEnregistrement> visites;
+        for (Partie& partie : parties)
+            visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
+        std::uint64_t lus = 0;
+        const ProgressionLecture suivi = progressionDansSerie(progression, avant, totale);
+        const LectureEnParties lecture =
+            lireEnregistrementsEnParties(fichier, visites, [&](std::uint64_t n, std::uint64_t taille) {
+                lus = n;
+                if (suivi)
+                    suivi(n, taille);
+            });
+        avant += lus;
+        for (std::size_t i = 0; i < lecture.parties; ++i)
+            ajouterComptes(comptes, parties[i].comptes);
+        if (!ajouterLecture(serie, fichier, lecture.status, lecture.enregistrements, lecture.endommages))
+            break;
     }
+    comptes.lecture = serie.status;
+    comptes.fichierEnDefaut = serie.fichierEnDefaut;
     return comptes;
+}
+
+bool aucunEleve(const ComptesEtalonnage& comptes) {
+    for (const ComptesPopulation& population : comptes.populations)
+        if (population.elevesEPP > 0 || population.elevesValeurs > 0)
+            return false;
+    return true;
 }
 
 void calculerLimites(const ComptesPopulation& comptes, LimitesTexte& limites) {
@@ -176,8 +206,9 @@ std::vector<std::string> lignesEtalon(const ComptesEtalonnage& comptes, bool bel
         const Population& population = Populations[i];
         const ComptesPopulation& compte = comptes.populations[i];
         calculerLimites(compte, limites);
-        lignes.push_back(ligneCle(population.cle, compte.elevesEPP, population, description(population, belgique, false)) +
-                         " (local)");
+        lignes.push_back(
+            ligneCle(population.cle, compte.elevesEPP, population, description(population, belgique, false)) +
+            " (local)");
         lignes.emplace_back(" Répartition en 5 groupes         1 (10%)  2 (20%)  3 (40%)  4 (20%)  5 (10%)");
         for (int k = 0; k < CategoriesEPP; ++k) {
             std::string ligne = std::string(EppBank::categoryInfo(k + 1).chartLabel) + ",    ";
@@ -215,22 +246,32 @@ std::vector<std::string> lignesEtalon(const ComptesEtalonnage& comptes, bool bel
 
 Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression) {
     Etalonnage etalonnage;
-    etalonnage.comptes = compterEtalonnage(
-        resolveNoCase(station.cheminDossier(station.DossierCommun), FichierStatistiques), progression);
+    etalonnage.comptes =
+        compterEtalonnage(fichiersSerie(station.cheminDossier(station.DossierCommun), false), progression);
     etalonnage.fichier = resolveNoCase(station.directory(), "Etalon.par");
     // Norms of nobody never replace a file built before.
     if (etalonnage.comptes.lecture != LectureStatus::Lue)
         return etalonnage;
+    if (aucunEleve(etalonnage.comptes) && findFileNoCase(station.directory(), "Etalon.par")) {
+        etalonnage.precedentConserve = true;
+        return etalonnage;
+    }
     const std::vector<std::string> lignes =
         lignesEtalon(etalonnage.comptes, station.EditionBelgique, formatDate(station.clock().today(), true));
     etalonnage.ecrit = replaceAtomically(etalonnage.fichier, encodeLinesCrLf(lignes));
     return etalonnage;
 }
 
+std::string messageEtalonnageSansEleve(const std::filesystem::path& fichier) {
+    return "Aucun élève n'a été compté dans les résultats : l'étalonnage précédent (" + fichier.string() +
+           ") est conservé.";
+}
+
 std::string messageFinEtalonnage(std::uint64_t totalEnregistrements) {
     std::string texte;
     if (totalEnregistrements < 100)
-        texte = "   Effectif très faible     " + std::string(CrLf) + "   Les étalonnages créés n'ont pas grand sens.    ";
+        texte =
+            "   Effectif très faible     " + std::string(CrLf) + "   Les étalonnages créés n'ont pas grand sens.    ";
     return texte + CrLf + CrLf + "   Fin de travail, cliquez sur OK     ";
 }
 

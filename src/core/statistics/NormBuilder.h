@@ -1,5 +1,5 @@
 // Norm building: the EPP limits and the value points of the six reference populations, counted in one
-// reading of Resultat.par and written as Etalon.par in the norms format.
+// reading of the main series' records and written as Etalon.par in the norms format.
 #pragma once
 
 #include "statistics/Populations.h"
@@ -31,11 +31,16 @@ struct ComptesEtalonnage {
     // Over the twelve passes: the records of the population whose line for the pass was not empty.
     std::uint64_t totalEnregistrements = 0;
     LectureStatus lecture = LectureStatus::Absente;
+    std::filesystem::path fichierEnDefaut; // as LectureSerie's
 };
 
 // Adds one record to the counts.
 void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregistrement);
-ComptesEtalonnage compterEtalonnage(const std::filesystem::path& resultatPar, const ProgressionLecture& progression = {});
+// The counts over the records of `fichiers` (fichiersSerie's), each file read in runs side by side.
+ComptesEtalonnage compterEtalonnage(const std::vector<std::filesystem::path>& fichiers,
+                                    const ProgressionLecture& progression = {});
+// Whether the counts hold no pupil at all, in either pass.
+bool aucunEleve(const ComptesEtalonnage& comptes);
 
 // The four limits of each category, as written: five characters ("  2.5", " 11.5"), or empty when no
 // score ever reached that limit in the run so far.
@@ -55,11 +60,16 @@ struct Etalonnage {
     ComptesEtalonnage comptes;
     std::filesystem::path fichier; // Etalon.par in the station directory
     bool ecrit = false;
+    bool precedentConserve = false; // no pupil counted: the Etalon.par already there is kept
 };
 
-// Reads DossierCommun + Resultat.par and writes Etalon.par in the station directory, replacing it whole;
-// a file that cannot be read leaves Etalon.par as it was.
+// Reads the main series in DossierCommun and writes Etalon.par in the station directory, replacing it
+// whole. A file that cannot be read leaves Etalon.par as it was, and so do counts without any pupil when
+// there is one: norms of nobody never replace norms built before.
 Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression = {});
+
+// What the operator is told when the counts held no pupil and `fichier` was kept.
+std::string messageEtalonnageSansEleve(const std::filesystem::path& fichier);
 
 // The message closing the building, and the invitation of "Fin" (empty when there are 100 records or
 // fewer).

@@ -156,19 +156,21 @@ bool ExportCsv::lu() const {
            (principale == LectureStatus::Lue || junior == LectureStatus::Lue);
 }
 
-ExportCsv ecrireCsv(std::ostream& sortie, const std::filesystem::path& principale,
-                    const std::filesystem::path& junior) {
+ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::path>& principale,
+                    const std::vector<std::filesystem::path>& junior) {
     ExportCsv resultat;
     sortie << enteteCsv();
     LigneCsv ligne;
-    const auto lire = [&](const std::filesystem::path& fichier, bool serieJunior, std::uint64_t& compte) {
-        const LectureEnregistrements lecture = lireEnregistrements(fichier, [&](const EnregistrementStatistique& e) {
+    const auto lire = [&](const std::vector<std::filesystem::path>& fichiers, bool serieJunior, std::uint64_t& compte) {
+        const LectureSerie lecture = lireSerie(fichiers, [&](const EnregistrementStatistique& e) {
             ligneCsv(e, serieJunior, ligne);
             sortie.write(ligne.texte.data(), static_cast<std::streamsize>(ligne.texte.size()));
             if (ligne.valeursCoupees)
                 ++resultat.enregistrementsCoupes;
         });
         compte = lecture.enregistrements;
+        if (lecture.status == LectureStatus::Illisible)
+            resultat.fichierEnDefaut = lecture.fichierEnDefaut;
         return lecture.status;
     };
     resultat.principale = lire(principale, false, resultat.enregistrementsPrincipale);
@@ -179,8 +181,8 @@ ExportCsv ecrireCsv(std::ostream& sortie, const std::filesystem::path& principal
     return resultat;
 }
 
-ExportCsv exporterCsv(const std::filesystem::path& destination, const std::filesystem::path& principale,
-                      const std::filesystem::path& junior) {
+ExportCsv exporterCsv(const std::filesystem::path& destination, const std::vector<std::filesystem::path>& principale,
+                      const std::vector<std::filesystem::path>& junior) {
     ExportCsv resultat;
     // Named as every temporary of the station: one left by a killed export is removed by a later one.
     std::optional<TemporaryFile> temporaire = TemporaryFile::create(destination);

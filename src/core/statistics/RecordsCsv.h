@@ -1,6 +1,7 @@
-// The statistics records of Resultat.par and Resultat.pa5 as one CSV table for a spreadsheet: one row per
-// record, its fields decoded (UTF-8), each score of a module in a column of its own. RFC 4180: comma
-// separators, fields quoted when they hold a comma, a quote or a line break, rows ended by CR LF.
+// The statistics records of both series (Resultat.par, Resultat.pa5 and the station files) as one CSV
+// table for a spreadsheet: one row per record, its fields decoded (UTF-8), each score of a module in a
+// column of its own. RFC 4180: comma separators, fields quoted when they hold a comma, a quote or a line
+// break, rows ended by CR LF.
 #pragma once
 
 #include "storage/StatisticsRecords.h"
@@ -11,6 +12,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oribel {
 
@@ -52,18 +54,21 @@ struct ExportCsv {
     std::uint64_t enregistrementsJunior = 0;
     std::uint64_t enregistrementsCoupes = 0; // records with values left out
     bool ecrit = false;                      // every row went out (for exporterCsv: to the destination)
+    std::filesystem::path fichierEnDefaut;   // the file that could not be read
 
     // Neither file unreadable, and at least one of them read.
     bool lu() const;
 };
 
-// The header, then the rows of `principale`, then those of `junior`, streamed to `sortie` record by record.
-// A missing file gives no rows; reading stops at the first file that cannot be read.
-ExportCsv ecrireCsv(std::ostream& sortie, const std::filesystem::path& principale, const std::filesystem::path& junior);
+// The header, then the rows of the files of the main series, then those of the junior series
+// (fichiersSerie's), streamed to `sortie` record by record. A missing file gives no rows; reading stops at
+// the first file that cannot be read.
+ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::path>& principale,
+                    const std::vector<std::filesystem::path>& junior);
 
 // ecrireCsv into a temporary file beside `destination`, renamed over it once complete: `destination` is
 // left as it was when a file cannot be read, when neither exists, or when writing fails.
-ExportCsv exporterCsv(const std::filesystem::path& destination, const std::filesystem::path& principale,
-                      const std::filesystem::path& junior);
+ExportCsv exporterCsv(const std::filesystem::path& destination, const std::vector<std::filesystem::path>& principale,
+                      const std::vector<std::filesystem::path>& junior);
 
 } // namespace oribel

@@ -87,19 +87,20 @@ int ComptesSatisfaction::total() const {
     return somme;
 }
 
-ComptesSatisfaction compterSatisfaction(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
-                                        const ProgressionLecture& progression) {
+ComptesSatisfaction compterSatisfaction(const std::vector<std::filesystem::path>& fichiers,
+                                        const ChoixPopulation& choix, const ProgressionLecture& progression) {
     ComptesSatisfaction comptes;
     const Filtre filtre = choix.filtre();
-    comptes.lecture = lireEnregistrements(
-                          resultatPar,
-                          [&](const EnregistrementStatistique& e) {
-                              const char code = champ(e.entete).empty() ? '\0' : champ(e.entete).back();
-                              if (code >= '1' && code <= '5' && filtre.accepte(e))
-                                  ++comptes.parCode[static_cast<std::size_t>(code - '1')];
-                          },
-                          progression)
-                          .status;
+    const LectureSerie lecture = lireSerie(
+        fichiers,
+        [&](const EnregistrementStatistique& e) {
+            const char code = champ(e.entete).empty() ? '\0' : champ(e.entete).back();
+            if (code >= '1' && code <= '5' && filtre.accepte(e))
+                ++comptes.parCode[static_cast<std::size_t>(code - '1')];
+        },
+        progression);
+    comptes.lecture = lecture.status;
+    comptes.fichierEnDefaut = lecture.fichierEnDefaut;
     return comptes;
 }
 
@@ -120,24 +121,24 @@ Message messageSatisfaction(const ComptesSatisfaction& comptes, const ChoixPopul
     return message;
 }
 
-ComptesActivites compterActivites(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
+ComptesActivites compterActivites(const std::vector<std::filesystem::path>& fichiers, const ChoixPopulation& choix,
                                   const ProgressionLecture& progression) {
     ComptesActivites comptes;
     const Filtre filtre = choix.filtre();
     std::array<int, MaxValeurs> valeurs;
-    comptes.lecture = lireEnregistrements(
-                          resultatPar,
-                          [&](const EnregistrementStatistique& e) {
-                              if (!filtre.accepte(e))
-                                  return;
-                              const std::size_t n =
-                                  std::min<std::size_t>(lireValeurs(e.ligne4, valeurs), ActivitesClassees);
-                              for (std::size_t a = 0; a < n; ++a)
-                                  if (valeurs[a] == 4)
-                                      ++comptes.tresInteressantes[a];
-                          },
-                          progression)
-                          .status;
+    const LectureSerie lecture = lireSerie(
+        fichiers,
+        [&](const EnregistrementStatistique& e) {
+            if (!filtre.accepte(e))
+                return;
+            const std::size_t n = std::min<std::size_t>(lireValeurs(e.ligne4, valeurs), ActivitesClassees);
+            for (std::size_t a = 0; a < n; ++a)
+                if (valeurs[a] == 4)
+                    ++comptes.tresInteressantes[a];
+        },
+        progression);
+    comptes.lecture = lecture.status;
+    comptes.fichierEnDefaut = lecture.fichierEnDefaut;
     return comptes;
 }
 

@@ -1,4 +1,4 @@
-// The two counts of the statistics menu over Resultat.par: how satisfied the pupils of a population said
+// The two counts of the statistics menu over the main series' records: how satisfied the pupils of a population said
 // they were, and which EAR activities they most often found very interesting.
 #pragma once
 
@@ -26,11 +26,13 @@ struct ChoixPopulation {
 struct ComptesSatisfaction {
     std::array<int, 5> parCode{}; // codes 1..5
     LectureStatus lecture = LectureStatus::Absente;
+    std::filesystem::path fichierEnDefaut; // as LectureSerie's
     int total() const;
 };
 
-ComptesSatisfaction compterSatisfaction(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
-                                        const ProgressionLecture& progression = {});
+// Over the records of `fichiers` (fichiersSerie's).
+ComptesSatisfaction compterSatisfaction(const std::vector<std::filesystem::path>& fichiers,
+                                        const ChoixPopulation& choix, const ProgressionLecture& progression = {});
 
 struct Message {
     std::string titre;
@@ -45,9 +47,10 @@ inline constexpr int ActivitesClassees = 28;
 struct ComptesActivites {
     std::array<int, ActivitesClassees> tresInteressantes{};
     LectureStatus lecture = LectureStatus::Absente;
+    std::filesystem::path fichierEnDefaut; // as LectureSerie's
 };
 
-ComptesActivites compterActivites(const std::filesystem::path& resultatPar, const ChoixPopulation& choix,
+ComptesActivites compterActivites(const std::vector<std::filesystem::path>& fichiers, const ChoixPopulation& choix,
                                   const ProgressionLecture& progression = {});
 
 // The activities by their count of "very interesting", from the highest count reached down, each count's

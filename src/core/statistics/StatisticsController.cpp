@@ -107,14 +107,25 @@ std::vector<std::string> StatisticsController::libellesNiveaux() const {
             "Ensemble de la population"};
 }
 
-std::filesystem::path StatisticsController::fichierStatistiques() const {
-    return resolveNoCase(m_station.cheminDossier(m_station.DossierCommun), FichierStatistiques);
+std::vector<std::filesystem::path> StatisticsController::fichiersStatistiques() const {
+    return fichiersSerie(m_station.cheminDossier(m_station.DossierCommun), false);
 }
 
 bool StatisticsController::lectureLongue() const {
-    std::error_code error;
-    const std::uintmax_t taille = std::filesystem::file_size(fichierStatistiques(), error);
-    return !error && taille > TailleLectureLongue;
+    return tailleSerie(fichiersStatistiques()) > TailleLectureLongue;
+}
+
+std::string StatisticsController::fichiersLus() const {
+    const std::vector<std::filesystem::path> fichiers = fichiersStatistiques();
+    std::string texte = "Résultats lus dans " + fichiers.front().string();
+    if (fichiers.size() > 1)
+        texte += " et " + std::to_string(fichiers.size() - 1) + " fichier(s) de poste";
+    return texte;
+}
+
+void StatisticsController::signalerIllisible(const std::filesystem::path& fichier) {
+    m_station.dialogs().message("Impossible de lire le fichier " + fichier.string() + ".", "Statistique de Oribel",
+                                MessageIcon::Error, MessageButtons::Ok);
 }
 
 void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progression) {
@@ -125,8 +136,12 @@ void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progres
     m_tableau = tableau(etalonnage.comptes, m_station.EditionBelgique);
     Dialogs& dialogs = m_station.dialogs();
     if (etalonnage.comptes.lecture != LectureStatus::Lue) {
-        dialogs.message("Impossible de lire le fichier " + fichierStatistiques().string() + ".",
-                        "Statistique de Oribel", MessageIcon::Error, MessageButtons::Ok);
+        signalerIllisible(etalonnage.comptes.fichierEnDefaut);
+        return;
+    }
+    if (etalonnage.precedentConserve) {
+        dialogs.message(messageEtalonnageSansEleve(etalonnage.fichier), "Statistique de Oribel", MessageIcon::Warning,
+                        MessageButtons::Ok);
         return;
     }
     if (!etalonnage.ecrit) {
@@ -172,20 +187,22 @@ void StatisticsController::choisirNiveau(int boite, const ProgressionLecture& pr
     m_choix.niveau = Niveaux[boite];
     Message message;
     LectureStatus lecture;
+    std::filesystem::path fichierEnDefaut;
     if (m_mode == ModeStatistique::Satisfaction) {
         m_classement.reset();
-        m_satisfaction = compterSatisfaction(fichierStatistiques(), m_choix, progression);
+        m_satisfaction = compterSatisfaction(fichiersStatistiques(), m_choix, progression);
         lecture = m_satisfaction->lecture;
+        fichierEnDefaut = m_satisfaction->fichierEnDefaut;
         message = messageSatisfaction(*m_satisfaction, m_choix);
     } else {
         m_satisfaction.reset();
-        m_classement = compterActivites(fichierStatistiques(), m_choix, progression);
+        m_classement = compterActivites(fichiersStatistiques(), m_choix, progression);
         lecture = m_classement->lecture;
+        fichierEnDefaut = m_classement->fichierEnDefaut;
         message = messageClassement(*m_classement, m_choix, m_activites);
     }
     if (lecture != LectureStatus::Lue) {
-        m_station.dialogs().message("Impossible de lire le fichier " + fichierStatistiques().string() + ".",
-                                    "Statistique de Oribel", MessageIcon::Error, MessageButtons::Ok);
+        signalerIllisible(fichierEnDefaut);
         return;
     }
     m_station.dialogs().message(message.texte, message.titre, MessageIcon::None, MessageButtons::Ok);

@@ -67,11 +67,15 @@ public:
     const ChoixPopulation& choix() const { return m_choix; }
     const std::vector<std::string>& activites() const { return m_activites; }
 
-    // Whether reading the main-series file is long enough to show its progress.
+    // Whether reading the main series is long enough to show its progress.
     bool lectureLongue() const;
+    // Where the counts read, as the menu says it: the shared file, and how many station files beside it.
+    std::string fichiersLus() const;
 
 private:
-    std::filesystem::path fichierStatistiques() const;
+    // The files of the main series: the shared file, then the station files.
+    std::vector<std::filesystem::path> fichiersStatistiques() const;
+    void signalerIllisible(const std::filesystem::path& fichier);
 
     Station& m_station;
     Navigator& m_navigator;

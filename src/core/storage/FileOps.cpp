@@ -1,6 +1,7 @@
 // POSIX implementation of file locking, atomic replacement, exclusive creation and renaming.
 #include "storage/FileOps.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -9,9 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -278,7 +281,7 @@ void FileLock::release() noexcept {
 WriteStatus appendLocked(const fs::path& path, std::string_view bytes, std::chrono::milliseconds timeout) {
     for (;;) {
         FileLock::Failure failure = FileLock::Failure::None;
-        const auto lock = FileLock::acquire(path, O_RDWR, timeout, failure);
+        const auto lock = FileLock::acquire(path, O_RDWR | O_APPEND, timeout, failure);
         if (!lock) {
             if (failure != FileLock::Failure::Open || errno != ENOENT)
                 return statusOf(failure);
@@ -292,12 +295,17 @@ WriteStatus appendLocked(const fs::path& path, std::string_view bytes, std::chro
                 return WriteStatus::Failed;
             }
         }
-        const off_t end = ::lseek(lock->fd(), 0, SEEK_END);
-        if (end < 0)
+        // O_APPEND: the kernel puts each write at the end of the file as it stands then. A seek to the end
+        // followed by a write would let an unlocked writer land on bytes another one has just added.
+        struct stat before {};
+        if (::fstat(lock->fd(), &before) != 0)
             return WriteStatus::Failed;
         if (!writeAll(lock->fd(), bytes)) {
-            // Do not leave half a record behind.
-            [[maybe_unused]] const int rc = ::ftruncate(lock->fd(), end);
+            // Do not leave half a record behind. Without the lock, the bytes after `before` may be another
+            // writer's by now: they are left alone.
+            if (lock->locked()) {
+                [[maybe_unused]] const int rc = ::ftruncate(lock->fd(), before.st_size);
+            }
             return WriteStatus::Failed;
         }
         return syncRetrying(lock->fd()) ? WriteStatus::Ok : WriteStatus::Failed;
@@ -332,6 +340,67 @@ bool replaceAtomically(const fs::path& path, std::string_view bytes) {
     }
     releaseTemporary(slot);
     syncDirectory(directoryOf(path));
+    return true;
+}
+
+std::optional<FileReplacement> FileReplacement::begin(const fs::path& path) {
+    fs::path temporary;
+    const int fd = createTemporary(path, temporary);
+    if (fd < 0)
+        return std::nullopt;
+    return FileReplacement(path, std::move(temporary), fd);
+}
+
+FileReplacement::FileReplacement(fs::path path, fs::path temporary, int fd)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd) {}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
+      m_buffer(std::move(other.m_buffer)), m_failed(other.m_failed) {
+    other.m_fd = -1;
+}
+
+FileReplacement::~FileReplacement() {
+    abandon();
+}
+
+void FileReplacement::abandon() noexcept {
+    if (m_fd < 0)
+        return;
+    ::close(m_fd);
+    ::unlink(m_temporary.c_str());
+    m_fd = -1;
+}
+
+bool FileReplacement::flush() {
+    if (!m_failed && !writeAll(m_fd, m_buffer))
+        m_failed = true;
+    m_buffer.clear();
+    return !m_failed;
+}
+
+bool FileReplacement::write(std::string_view bytes) {
+    constexpr std::size_t BufferSize = std::size_t{1} << 18;
+    if (m_fd < 0 || m_failed)
+        return false;
+    m_buffer.append(bytes);
+    return m_buffer.size() < BufferSize || flush();
+}
+
+bool FileReplacement::commit() {
+    if (m_fd < 0 || !flush())
+        return false;
+    struct stat old {};
+    if (::stat(m_path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(m_fd, old.st_mode & 07777);
+    const bool synced = syncRetrying(m_fd);
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!synced || !closed || ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+        ::unlink(m_temporary.c_str());
+        return false;
+    }
+    syncDirectory(directoryOf(m_path));
     return true;
 }
 
@@ -631,6 +700,83 @@ FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
 
 void simulateFileSystemWithoutLocks(bool simulate) {
     g_simulateNoLocks = simulate;
+}
+
+namespace {
+
+std::mutex g_identityMutex;
+std::string g_simulatedIdentity;
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The address of the card that names the station, as /sys/class/net shows it ("02:fc:00:00:00:01"); empty
+// when there is none. Wired cards come first: a wireless card may be given a new address at each connection.
+std::string cardAddress() {
+    std::error_code ec;
+    fs::directory_iterator it("/sys/class/net", ec);
+    if (ec)
+        return {};
+    std::vector<std::tuple<int, std::string, std::string>> cards; // rank, name, address
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string name = it->path().filename().string();
+        if (name == "lo")
+            continue;
+        const FileContent content = readRegularFile(it->path() / "address", MaxSettingsFileSize);
+        std::string address = content.bytes.substr(0, content.bytes.find('\n'));
+        if (address.find_first_not_of("0:") == std::string::npos)
+            continue; // none, or all zeros (loopback, tunnels)
+        const bool physical = fs::exists(it->path() / "device", ec);
+        const bool wireless = fs::exists(it->path() / "wireless", ec) || fs::exists(it->path() / "phy80211", ec);
+        cards.emplace_back(physical ? (wireless ? 1 : 0) : 2, name, std::move(address));
+    }
+    if (cards.empty())
+        return {};
+    std::sort(cards.begin(), cards.end());
+    return std::get<2>(cards.front());
+}
+
+} // namespace
+
+std::string stationIdentityOf(std::string_view hostName, std::string_view hardwareAddress) {
+    std::string identity;
+    for (const char c : hostName.substr(0, 64)) {
+        const bool kept =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        identity += kept ? c : '_';
+    }
+    if (identity.empty())
+        identity = "poste";
+    std::string digits;
+    for (const char c : hardwareAddress)
+        if (isHexDigit(c))
+            digits += c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (digits.size() < 12)
+        digits.insert(0, 12 - digits.size(), '0');
+    return identity + "-" + digits;
+}
+
+std::string stationIdentity() {
+    {
+        const std::lock_guard<std::mutex> lock(g_identityMutex);
+        if (!g_simulatedIdentity.empty())
+            return g_simulatedIdentity;
+    }
+    static const std::string identity = [] {
+        char name[256] = {};
+        if (::gethostname(name, sizeof name - 1) != 0)
+            name[0] = '\0';
+        return stationIdentityOf(name, cardAddress());
+    }();
+    return identity;
+}
+
+void simulateStationIdentity(std::string identity) {
+    const std::lock_guard<std::mutex> lock(g_identityMutex);
+    g_simulatedIdentity = std::move(identity);
 }
 
 bool removeFile(const fs::path& path) {

@@ -49,9 +49,10 @@ private:
 
 enum class WriteStatus { Ok, Locked, Failed };
 
-// Appends bytes at the end of the file under the lock, in one write, then fsync. A missing file is
-// created with the bytes already in it (as createExclusive), so a failure never leaves an empty file.
-// Locked when the lock could not be had within timeout; on a failed write the file is cut back.
+// Appends bytes at the end of the file under the lock, in one O_APPEND write, then fsync. A missing file
+// is created with the bytes already in it (as createExclusive), so a failure never leaves an empty file.
+// Locked when the lock could not be had within timeout; on a failed write the file is cut back (when
+// it was locked: on a file system without locks, another writer's bytes may follow).
 WriteStatus appendLocked(const std::filesystem::path& path, std::string_view bytes,
                          std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
@@ -63,6 +64,38 @@ WriteStatus writeLocked(const std::filesystem::path& path, std::string_view byte
 // content or the new one, never a mix. On failure the temporary is removed and path is untouched.
 // Temporaries are named "." + name + ".oribel-tmp." + host + "." + pid + "." + n.
 bool replaceAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// A new content for a file, written piece by piece into a temporary file beside it (named as
+// replaceAtomically's), which takes the file's name only on commit(): the file holds its old content or
+// the whole new one, never a part of it. Without commit(), the temporary is removed.
+class FileReplacement {
+public:
+    // nullopt when the temporary cannot be created.
+    static std::optional<FileReplacement> begin(const std::filesystem::path& path);
+
+    FileReplacement(FileReplacement&& other) noexcept;
+    FileReplacement& operator=(FileReplacement&&) = delete;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
+
+    // Buffered; false once a write has failed.
+    bool write(std::string_view bytes);
+    // Writes what is buffered, syncs, and renames the temporary over the file (keeping the replaced file's
+    // permissions); false, and the file untouched, on failure.
+    bool commit();
+
+private:
+    FileReplacement(std::filesystem::path path, std::filesystem::path temporary, int fd);
+    bool flush();
+    void abandon() noexcept;
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+    int m_fd = -1;
+    std::string m_buffer;
+    bool m_failed = false;
+};
 
 enum class CreateStatus { Created, AlreadyExists, Failed };
 
@@ -160,6 +193,19 @@ FileContent readFilePrefix(const std::filesystem::path& path, std::size_t maxByt
 
 // Tests only: behave as a file system whose lock calls fail with ENOLCK.
 void simulateFileSystemWithoutLocks(bool simulate);
+
+// What tells this station from the others that share a folder, fit for a file name: its host name, then
+// the hardware address of its network card ("cdi-poste3-02fc00000001"). Stations cloned from one disk
+// image share their host name and machine id, never a network card. The card is the first, by name, of
+// the wired cards, then of the wireless ones, then of any other interface with an address; without one,
+// the address is twelve zeros. Read once per process.
+std::string stationIdentity();
+// The identity made of a host name (anything but ASCII letters, digits, '-' and '_' becomes '_'; "poste"
+// when empty; at most 64 characters) and a hardware address (its hexadecimal digits in lower case, at
+// least twelve, zeros in front).
+std::string stationIdentityOf(std::string_view hostName, std::string_view hardwareAddress);
+// Tests only: stationIdentity() gives `identity` in this process from now on (empty: the real one again).
+void simulateStationIdentity(std::string identity);
 
 // Removes a file (not a directory).
 bool removeFile(const std::filesystem::path& path);

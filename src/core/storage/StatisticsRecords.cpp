@@ -1,15 +1,17 @@
 #include "storage/StatisticsRecords.h"
 
+#include "storage/FileNames.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <atomic>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -85,43 +87,65 @@ char EnregistrementStatistique::initialeSituation() const {
 
 namespace {
 
-// Visits the complete records of [debut, limite) and returns where the first incomplete one starts, or the
-// first record at or after `arret` bytes from `debut`, which is not visited. At the end of the file (`fin`)
-// what is left is the last record, cut short.
-const char* visiterEnregistrements(const char* debut, const char* limite, bool fin, std::uint64_t arret,
-                                   const VisiteEnregistrement& visite, std::uint64_t& nombre) {
+// Where the reading of a run stands between two chunks.
+struct Avancement {
+    std::uint64_t nombre = 0;     // records visited
+    std::uint64_t endommages = 0; // records left out for a line too long
+    // Inside a record left out: the line ends still to pass before the next record starts (0: none).
+    int finsAPasser = 0;
+};
+
+// A line of a record is at most this long, its line end aside: the bit test below depends on it being a
+// power of two.
+static_assert((LongueurMaxLigne & (LongueurMaxLigne - 1)) == 0);
+
+// Visits the whole records of [debut, limite) and returns where the first incomplete one starts, or the
+// first record at or after `arret` bytes from `debut`, which is not visited. A record with a line of
+// LongueurMaxLigne bytes or more is passed over without being kept, line end by line end, whatever the
+// chunks its lines fall in.
+const char* visiterEnregistrements(const char* debut, const char* limite, std::uint64_t arret,
+                                   const VisiteEnregistrement& visite, Avancement& avancement) {
     EnregistrementStatistique enregistrement;
     std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
                                    &enregistrement.ligne4};
     const char* position = debut;
     for (;;) {
+        while (avancement.finsAPasser > 0) {
+            const char* const nl = position < limite ? finDeLigne(position, limite) : nullptr;
+            if (!nl)
+                return limite; // the rest of a line too long: nothing of it is kept
+            position = nl + 1;
+            if (--avancement.finsAPasser == 0)
+                ++avancement.endommages;
+        }
         if (static_cast<std::uint64_t>(position - debut) >= arret)
             return position;
         const char* p = position;
         int completes = 0;
+        // The lengths or'ed together: one test for the four lines.
+        std::size_t longueurs = 0;
         for (; completes < 4; ++completes) {
             const char* const nl = p < limite ? finDeLigne(p, limite) : nullptr;
             if (!nl)
                 break;
             *lignes[completes] = sansRetourChariot(p, nl);
+            longueurs |= lignes[completes]->size();
             p = nl + 1;
         }
-        if (completes == 4) {
-            visite(enregistrement);
-            ++nombre;
+        const bool tropLongue = (longueurs & ~(LongueurMaxLigne - 1)) != 0 ||
+                                (completes < 4 && static_cast<std::size_t>(limite - p) > LongueurMaxLigne);
+        if (tropLongue) {
+            avancement.finsAPasser = 4 - completes;
+            if (avancement.finsAPasser == 0)
+                ++avancement.endommages;
             position = p;
             continue;
         }
-        if (fin && (completes > 0 || p < limite)) {
-            if (p < limite)
-                *lignes[completes++] = sansRetourChariot(p, limite);
-            for (; completes < 4; ++completes)
-                *lignes[completes] = {};
-            visite(enregistrement);
-            ++nombre;
-            position = limite;
-        }
-        return position;
+        if (completes < 4)
+            return position; // not whole yet: a write may be in flight
+        visite(enregistrement);
+        ++avancement.nombre;
+        position = p;
     }
 }
 
@@ -132,26 +156,34 @@ struct Partie {
     std::uint64_t arret = JusquAuBout; // where the next run starts
     LectureStatus status = LectureStatus::Lue;
     std::uint64_t enregistrements = 0;
+    std::uint64_t endommages = 0;
     bool arreteeAuSuivant = false; // its last record ended exactly at `arret`
 };
 
 // Reads the records from `partie.debut`, in chunks of a fixed size with the record under way carried to the
-// next one, so that memory stays flat whatever the size of the file. It stops at the first record starting at
-// `partie.arret`; a run whose records step over that point is not cut where the next one starts, and goes
-// on to the end of the file. `lu` is told the bytes of each chunk.
+// next one, so that memory stays flat whatever the size of the file: a record is carried only while its
+// lines are short. It stops at the first record starting at `partie.arret`; a run whose records step over
+// that point is not cut where the next one starts, and goes on to the end of the file. What follows the
+// last whole record at the end of the file (a record being written) is not read. `lu` is told the bytes of
+// each chunk.
 void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregistrement& visite,
                 const std::function<void(std::uint64_t)>& lu) {
-    // A small file gets a buffer of its size: counting a few records must not cost a whole chunk.
-    std::vector<char> tampon(static_cast<std::size_t>(std::clamp<std::uint64_t>(taille + 1, 4096, TailleTranche)));
+    // A small file gets a small buffer: counting a few records must not cost a whole chunk. Four lines of
+    // the longest length fit in it, so it never needs to grow.
+    std::vector<char> tampon(
+        static_cast<std::size_t>(std::clamp<std::uint64_t>(taille + 1, 4 * (LongueurMaxLigne + 2), TailleTranche)));
     std::uint64_t base = partie.debut; // offset of tampon[0] in the file
     std::size_t rempli = 0;
     std::uint64_t arret = partie.arret;
     // Counted here, not in `partie`: the runs' records stand side by side and would share a cache line.
-    std::uint64_t nombre = 0;
-    const auto compte = [&] { partie.enregistrements = nombre; };
+    Avancement avancement;
+    const auto compte = [&] {
+        partie.enregistrements = avancement.nombre;
+        partie.endommages = avancement.endommages;
+    };
     for (;;) {
-        const ssize_t n = ::pread(fd, tampon.data() + rempli, tampon.size() - rempli,
-                                  static_cast<off_t>(base + rempli));
+        const ssize_t n =
+            ::pread(fd, tampon.data() + rempli, tampon.size() - rempli, static_cast<off_t>(base + rempli));
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
@@ -167,11 +199,11 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
         for (;;) {
             const std::uint64_t decalage = static_cast<std::uint64_t>(suite - tampon.data());
             const std::uint64_t avantArret = arret == JusquAuBout ? JusquAuBout : arret - base - decalage;
-            suite = visiterEnregistrements(suite, tampon.data() + rempli, fin, avantArret, visite, nombre);
+            suite = visiterEnregistrements(suite, tampon.data() + rempli, avantArret, visite, avancement);
             const std::uint64_t position = base + static_cast<std::uint64_t>(suite - tampon.data());
             if (arret == JusquAuBout || position < arret)
                 break;
-            if (position == arret) {
+            if (position == arret && avancement.finsAPasser == 0) {
                 partie.arreteeAuSuivant = true;
                 compte();
                 return;
@@ -179,6 +211,10 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
             arret = JusquAuBout;
         }
         if (fin) {
+            // A line too long that the file ends in is a record left out; a short record there is not read
+            // yet.
+            if (avancement.finsAPasser > 0)
+                ++avancement.endommages;
             compte();
             return;
         }
@@ -186,8 +222,6 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
         base += static_cast<std::uint64_t>(suite - tampon.data());
         std::memmove(tampon.data(), suite, reste);
         rempli = reste;
-        if (rempli == tampon.size())
-            tampon.resize(tampon.size() * 2);
     }
 }
 
@@ -246,12 +280,14 @@ LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier,
     });
     lecture.status = partie.status;
     lecture.enregistrements = partie.enregistrements;
+    lecture.endommages = partie.endommages;
     return lecture;
 }
 
 LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier,
                                               const std::vector<VisiteEnregistrement>& visites,
-                                              const ProgressionLecture& progression, std::uint64_t tailleMinimalePartie) {
+                                              const ProgressionLecture& progression,
+                                              std::uint64_t tailleMinimalePartie) {
     LectureEnParties lecture;
     int brut = -1;
     std::uint64_t taille = 0;
@@ -276,9 +312,8 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
     std::size_t surPlace = parties.size(); // runs left to the calling thread when no thread can be started
     for (std::size_t i = 1; i < parties.size(); ++i) {
         try {
-            fils.emplace_back([&, i] {
-                lirePartie(fd.get(), taille, parties[i], visites[i], [&](std::uint64_t n) { lus += n; });
-            });
+            fils.emplace_back(
+                [&, i] { lirePartie(fd.get(), taille, parties[i], visites[i], [&](std::uint64_t n) { lus += n; }); });
         } catch (const std::system_error&) {
             surPlace = i;
             break;
@@ -301,6 +336,7 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
     for (const Partie& partie : parties) {
         ++lecture.parties;
         lecture.enregistrements += partie.enregistrements;
+        lecture.endommages += partie.endommages;
         if (partie.status != LectureStatus::Lue)
             lecture.status = partie.status;
         if (!partie.arreteeAuSuivant)
@@ -309,6 +345,183 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
     if (progression && taille > 0)
         progression(taille, taille);
     return lecture;
+}
+
+namespace {
+
+constexpr std::string_view PrefixePoste = "Resultat-";
+
+std::string_view extension(bool junior) {
+    return junior ? ".pa5" : ".par";
+}
+
+char minuscule(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool commencePar(std::string_view texte, std::string_view debut) {
+    if (texte.size() < debut.size())
+        return false;
+    for (std::size_t i = 0; i < debut.size(); ++i)
+        if (minuscule(texte[i]) != minuscule(debut[i]))
+            return false;
+    return true;
+}
+
+bool finitPar(std::string_view texte, std::string_view fin) {
+    return texte.size() >= fin.size() && commencePar(texte.substr(texte.size() - fin.size()), fin);
+}
+
+} // namespace
+
+std::string nomFichierPoste(std::string_view identite, bool junior) {
+    return std::string(PrefixePoste).append(identite).append(extension(junior));
+}
+
+bool estFichierPoste(std::string_view nom, bool junior) {
+    if (!commencePar(nom, PrefixePoste) || !finitPar(nom, extension(junior)))
+        return false;
+    // host-address: the host of letters, digits, '-' and '_', then at least twelve hexadecimal digits.
+    const std::string_view identite = nom.substr(PrefixePoste.size(), nom.size() - PrefixePoste.size() - 4);
+    const std::size_t tiret = identite.rfind('-');
+    if (tiret == std::string_view::npos || tiret == 0 || identite.size() - tiret - 1 < 12)
+        return false;
+    for (std::size_t i = 0; i < identite.size(); ++i) {
+        const char c = minuscule(identite[i]);
+        const bool chiffre = c >= '0' && c <= '9';
+        const bool hexa = chiffre || (c >= 'a' && c <= 'f');
+        if (i > tiret ? !hexa : !(chiffre || (c >= 'a' && c <= 'z') || c == '-' || c == '_'))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::filesystem::path> fichiersSerie(const std::filesystem::path& dossierCommun, bool junior) {
+    std::vector<std::filesystem::path> fichiers{
+        resolveNoCase(dossierCommun, junior ? FichierStatistiquesJunior : FichierStatistiques)};
+    std::vector<std::filesystem::path> postes;
+    std::error_code erreur;
+    std::filesystem::directory_iterator it(dossierCommun, erreur);
+    for (; !erreur && it != std::filesystem::directory_iterator(); it.increment(erreur))
+        if (estFichierPoste(it->path().filename().string(), junior))
+            postes.push_back(it->path());
+    std::sort(postes.begin(), postes.end());
+    fichiers.insert(fichiers.end(), postes.begin(), postes.end());
+    return fichiers;
+}
+
+bool enregistrementsPresents(const std::filesystem::path& dossierCommun, bool junior) {
+    const std::vector<std::filesystem::path> fichiers = fichiersSerie(dossierCommun, junior);
+    std::error_code erreur;
+    return fichiers.size() > 1 || std::filesystem::exists(fichiers.front(), erreur);
+}
+
+std::uint64_t tailleSerie(const std::vector<std::filesystem::path>& fichiers) {
+    std::uint64_t taille = 0;
+    for (const std::filesystem::path& fichier : fichiers) {
+        std::error_code erreur;
+        const std::uintmax_t octets = std::filesystem::file_size(fichier, erreur);
+        if (!erreur)
+            taille += octets;
+    }
+    return taille;
+}
+
+bool ajouterLecture(LectureSerie& serie, const std::filesystem::path& fichier, LectureStatus status,
+                    std::uint64_t enregistrements, std::uint64_t endommages) {
+    serie.enregistrements += enregistrements;
+    serie.endommages += endommages;
+    if (status == LectureStatus::Illisible) {
+        serie.status = LectureStatus::Illisible;
+        serie.fichierEnDefaut = fichier;
+        return false;
+    }
+    if (status == LectureStatus::Lue)
+        serie.status = LectureStatus::Lue;
+    else if (serie.status == LectureStatus::Absente && serie.fichierEnDefaut.empty())
+        serie.fichierEnDefaut = fichier;
+    return true;
+}
+
+ProgressionLecture progressionDansSerie(const ProgressionLecture& progression, std::uint64_t avant,
+                                        std::uint64_t totale) {
+    if (!progression)
+        return {};
+    return [progression, avant, totale](std::uint64_t lus, std::uint64_t taille) {
+        progression(avant + lus, std::max(totale, avant + taille));
+    };
+}
+
+LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
+                       const ProgressionLecture& progression) {
+    LectureSerie serie;
+    const std::uint64_t totale = tailleSerie(fichiers);
+    std::uint64_t avant = 0;
+    for (const std::filesystem::path& fichier : fichiers) {
+        std::uint64_t lus = 0;
+        const ProgressionLecture suivi = progressionDansSerie(progression, avant, totale);
+        const LectureEnregistrements lecture =
+            lireEnregistrements(fichier, visite, [&](std::uint64_t n, std::uint64_t t) {
+                lus = n;
+                if (suivi)
+                    suivi(n, t);
+            });
+        avant += lus;
+        if (!ajouterLecture(serie, fichier, lecture.status, lecture.enregistrements, lecture.endommages))
+            break;
+    }
+    return serie;
+}
+
+WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, bool posteReseau,
+                                  std::string_view octets) {
+    const std::filesystem::path fichier =
+        posteReseau ? resolveNoCase(dossierCommun, nomFichierPoste(stationIdentity(), junior))
+                    : resolveNoCase(dossierCommun, junior ? FichierStatistiquesJunior : FichierStatistiques);
+    return appendLocked(fichier, octets);
+}
+
+bool estFichierEnregistrements(const std::filesystem::path& dossierCommun, const std::filesystem::path& chemin) {
+    std::error_code erreur;
+    const std::string nom = chemin.filename().string();
+    const bool nomDeFiches = equalsNoCase(nom, FichierStatistiques) || equalsNoCase(nom, FichierStatistiquesJunior) ||
+                             estFichierPoste(nom, false) || estFichierPoste(nom, true);
+    if (nomDeFiches && std::filesystem::equivalent(chemin.parent_path(), dossierCommun, erreur))
+        return true;
+    for (const bool junior : {false, true})
+        for (const std::filesystem::path& fichier : fichiersSerie(dossierCommun, junior))
+            if (std::filesystem::equivalent(chemin, fichier, erreur))
+                return true;
+    return false;
+}
+
+CopieEnregistrements copierEnregistrements(const std::filesystem::path& destination,
+                                           const std::vector<std::filesystem::path>& fichiers) {
+    CopieEnregistrements copie;
+    std::error_code erreur;
+    const std::filesystem::file_status etat = std::filesystem::status(destination, erreur);
+    if (std::filesystem::exists(etat) && !std::filesystem::is_regular_file(etat)) {
+        copie.destinationRefusee = true;
+        return copie;
+    }
+    for (const std::filesystem::path& fichier : fichiers)
+        if (std::filesystem::equivalent(destination, fichier, erreur)) {
+            copie.destinationRefusee = true;
+            return copie;
+        }
+    std::optional<FileReplacement> sortie = FileReplacement::begin(destination);
+    if (!sortie)
+        return copie;
+    std::string texte;
+    bool ecrit = true;
+    copie.lecture = lireSerie(fichiers, [&](const EnregistrementStatistique& e) {
+        texte.clear();
+        for (const std::string_view ligne : {e.entete, e.ligne2, e.ligne3, e.ligne4})
+            texte.append(ligne).append("\r\n");
+        ecrit = sortie->write(texte) && ecrit;
+    });
+    copie.ecrit = copie.lecture.status == LectureStatus::Lue && ecrit && sortie->commit();
+    return copie;
 }
 
 } // namespace oribel

@@ -1,7 +1,11 @@
 // Resultat.par and Resultat.pa5: the anonymous statistics records that every station appends, four
-// Windows-1252 lines ended by CR LF per record, without header or separator. The one writer of their
-// lines and the one reader of the files.
+// Windows-1252 lines ended by CR LF per record, without header or separator. In workstation mode a station
+// appends to a file of its own beside them instead (locks and append positions do not always reach the
+// other clients of a share); the records of a series are those of the shared file and of every station
+// file, read as one stream. The one writer of their lines and the one reader of the files.
 #pragma once
+
+#include "storage/FileOps.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +27,8 @@ std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::strin
                                                          std::string_view ligne2, std::string_view ligne3,
                                                          std::string_view ligne4);
 
-// One record as it stands in the file: Windows-1252 bytes, line ends removed. A record cut short at the
-// end of the file has its missing lines empty. Views are valid during the visit of the record only.
+// One record as it stands in the file: Windows-1252 bytes, line ends removed. Views are valid during the
+// visit of the record only.
 struct EnregistrementStatistique {
     std::string_view entete;
     std::string_view ligne2;
@@ -42,14 +46,21 @@ struct EnregistrementStatistique {
 
 enum class LectureStatus { Lue, Absente, Illisible };
 
+// No line of a record comes near this length: a line of LongueurMaxLigne bytes or more (its line end
+// aside) is damage, and its record is left out without being held in memory.
+inline constexpr std::size_t LongueurMaxLigne = 4096;
+
 struct LectureEnregistrements {
     LectureStatus status = LectureStatus::Absente;
-    std::uint64_t enregistrements = 0;
+    std::uint64_t enregistrements = 0; // visited
+    std::uint64_t endommages = 0;      // left out for a line too long
 };
 
 // Reads the file once from the start, in fixed-size chunks whatever its size, and calls `visite` for each
-// record in order. `progression`, when given, is told the bytes read so far and the file's size after
-// each chunk.
+// whole record in order: four lines, each ended by a line feed. What follows the last one at the end of
+// the file (a record being written by another station, fewer than four lines or a last line without its
+// line end) is not read. `progression`, when given, is told the bytes read so far and the file's size
+// after each chunk.
 using VisiteEnregistrement = std::function<void(const EnregistrementStatistique&)>;
 using ProgressionLecture = std::function<void(std::uint64_t lus, std::uint64_t taille)>;
 LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
@@ -58,6 +69,7 @@ LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier,
 struct LectureEnParties {
     LectureStatus status = LectureStatus::Absente;
     std::uint64_t enregistrements = 0;
+    std::uint64_t endommages = 0;
     std::size_t parties = 0; // the runs that count: visites[0] to visites[parties - 1]
 };
 
@@ -71,5 +83,63 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
                                               const std::vector<VisiteEnregistrement>& visites,
                                               const ProgressionLecture& progression = {},
                                               std::uint64_t tailleMinimalePartie = std::uint64_t{4} << 20);
+
+// The file of this station in workstation mode: "Resultat-" + identity + ".par" (".pa5" for the junior
+// series), the identity being stationIdentity()'s. One file per station, whatever its visits and restarts.
+std::string nomFichierPoste(std::string_view identite, bool junior);
+// Whether a name is that of a station file of the series: "Resultat-", a host name of ASCII letters,
+// digits, '-' and '_', '-', at least twelve hexadecimal digits, then the extension, in any letter case.
+bool estFichierPoste(std::string_view nom, bool junior);
+
+// The files of a series in the common folder: the shared file first (Resultat.par or Resultat.pa5, in any
+// letter case, given even when it does not exist), then every station file by name.
+std::vector<std::filesystem::path> fichiersSerie(const std::filesystem::path& dossierCommun, bool junior);
+// Whether the series has a file there: the shared one or a station's.
+bool enregistrementsPresents(const std::filesystem::path& dossierCommun, bool junior);
+// The bytes of the files that exist.
+std::uint64_t tailleSerie(const std::vector<std::filesystem::path>& fichiers);
+
+struct LectureSerie {
+    // Lue when a file was read and none failed; Absente when none exists; Illisible when one could not be
+    // read, the reading stopping there.
+    LectureStatus status = LectureStatus::Absente;
+    std::uint64_t enregistrements = 0;
+    std::uint64_t endommages = 0;
+    // When not read: the file that could not be read, or the first one (the shared file) when none exists.
+    std::filesystem::path fichierEnDefaut;
+};
+
+// Adds the reading of one file of the series; false when it could not be read (the reading stops).
+bool ajouterLecture(LectureSerie& serie, const std::filesystem::path& fichier, LectureStatus status,
+                    std::uint64_t enregistrements, std::uint64_t endommages);
+// The progression of one file of the series told as that of the whole series: `avant` bytes of the files
+// before it, `totale` bytes in all.
+ProgressionLecture progressionDansSerie(const ProgressionLecture& progression, std::uint64_t avant,
+                                        std::uint64_t totale);
+
+// lireEnregistrements over each file in turn, as one stream of records.
+LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
+                       const ProgressionLecture& progression = {});
+
+// Appends a record (its lines encoded, CR LF ended) to its series in the common folder: in workstation mode
+// to this station's own file, otherwise to the shared file, as appendLocked does.
+WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, bool posteReseau,
+                                  std::string_view octets);
+
+// Whether `chemin` is one of the record files of the common folder, of either series, or a name one of
+// them would take there.
+bool estFichierEnregistrements(const std::filesystem::path& dossierCommun, const std::filesystem::path& chemin);
+
+struct CopieEnregistrements {
+    LectureSerie lecture;
+    bool destinationRefusee = false; // one of the files read, or not a regular file
+    bool ecrit = false;
+};
+
+// Every whole record of `fichiers`, in their order, as records: four lines ended by CR LF, their bytes as
+// they are. `destination` is replaced once the copy is complete; it is left as it was when a file cannot
+// be read, when none exists, when writing fails, or when it is one of `fichiers` or not a regular file.
+CopieEnregistrements copierEnregistrements(const std::filesystem::path& destination,
+                                           const std::vector<std::filesystem::path>& fichiers);
 
 } // namespace oribel

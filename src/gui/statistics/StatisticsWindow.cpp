@@ -147,9 +147,7 @@ void StatisticsWindow::buildStats() {
     QPushButton* fin = addButton(m_stats, "Fin", "Fin", 3930, 5550, 1800);
     auto* fichier = new QLabel(m_stats);
     fichier->setObjectName("Fichier");
-    showText(fichier,
-             "Résultats lus dans " +
-                 QString::fromStdString((m_station.cheminDossier(m_station.DossierCommun) / "Resultat.par").string()));
+    showText(fichier, QString::fromStdString(m_controller.fichiersLus()));
     fichier->setAlignment(Qt::AlignCenter);
     fichier->setFont(designFont("Arial", 8.25));
     colorer(fichier, Qt::white);

@@ -170,6 +170,32 @@ TEST_F(Home, StatisticsNeedTheRecordFile) {
     EXPECT_EQ(navigator.calls, (std::vector<std::string>{"statistics", "quit"}));
 }
 
+// The records of the main series may all stand in workstations' own files.
+TEST_F(Home, StatisticsOpenOnAnyFileOfTheMainSeries) {
+    const struct {
+        const char* file;
+        bool opens;
+    } cases[] = {
+        {"Resultat-poste3-02fc00000003.par", true},
+        {"RESULTAT-POSTE3-02FC00000003.PAR", true},
+        {"Resultat-poste3-02fc00000003.pa5", false},
+        {"Resultat.pa5", false},
+        {"Resultat-copie.par", false},
+    };
+    start();
+    for (const auto& c : cases) {
+        const TempDir common;
+        station->DossierCommun = common.path().string() + "/";
+        writeBytes(common.path() / c.file, "");
+        navigator.calls.clear();
+        dialogs.clear();
+        home->keyDown(HomeKey::S, true);
+        EXPECT_EQ(navigator.calls, c.opens ? std::vector<std::string>{"statistics"} : std::vector<std::string>{})
+            << c.file;
+        EXPECT_EQ(dialogs.asked().size(), c.opens ? 0u : 1u) << c.file;
+    }
+}
+
 TEST_F(Home, ReducedPassationIgnoresTheOperatorKeys) {
     start({.mode = 3});
     ASSERT_TRUE(station->PassationReduite);

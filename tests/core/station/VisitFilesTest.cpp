@@ -2,6 +2,7 @@
 #include "Modules.h"
 #include "station/VisitFiles.h"
 
+#include "storage/FileOps.h"
 #include "storage/TextFormat.h"
 #include "support/StationFixture.h"
 
@@ -219,6 +220,25 @@ TEST_F(VisitFiles, RecordsAccumulateInAnExistingFileWhateverItsCase) {
     EXPECT_EQ(readBytes(file("RESULTAT.PAR")), earlier + crlf({"ORIBEL;F;00;Seconde;2", "", " 3 1 4 1 5 9 2 6", ""}) +
                                                    crlf({"ORIBEL;G;00;3\xE8me;1", "", "", " 1 2 0 1 2 2 0"}));
     EXPECT_EQ(entries(), (std::vector<std::string>{"Oribel.Ini", "RESULTAT.PAR"}));
+}
+
+// A workstation never appends to the shared file: its records go to its own file beside it.
+TEST_F(VisitFiles, AWorkstationWritesItsOwnFileInTheCommonDirectory) {
+    struct Restore {
+        ~Restore() { simulateStationIdentity(""); }
+    } restore;
+    simulateStationIdentity("cdi-poste3-02fc00000003");
+    writeBytes(file("Resultat.par"), "");
+    station->PosteReseau = true;
+    station->passation = filleSecondeEvp();
+    EcrireResultat(*station);
+    station->passation = juniorEar5();
+    EcrireResultat(*station);
+    EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_EQ(readBytes(file("Resultat.par")), "");
+    EXPECT_EQ(readBytes(file("Resultat-cdi-poste3-02fc00000003.par")),
+              crlf({"ORIBEL;F;00;Seconde;2", "", " 3 1 4 1 5 9 2 6", ""}));
+    EXPECT_EQ(readBytes(file("Resultat-cdi-poste3-02fc00000003.pa5")), crlf({"ORIBELS;G;00;Segpa;4", "", "", " 1 0 1 1 0 2"}));
 }
 
 TEST_F(VisitFiles, RelativeCommonDirectoryIsTakenInTheStationDirectory) {

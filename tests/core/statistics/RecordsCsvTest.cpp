@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace oribel;
 using namespace oribel::test;
@@ -229,7 +233,7 @@ protected:
 
     std::string csvOf(ExportCsv& result) {
         std::ostringstream out;
-        result = ecrireCsv(out, par(), pa5());
+        result = ecrireCsv(out, {par()}, {pa5()});
         return out.str();
     }
 };
@@ -237,8 +241,9 @@ protected:
 TEST_F(RecordsCsvFiles, BothSeriesInOrderUnderOneHeader) {
     writeFile("Resultat.par", "ORIBEL;F;00;3\xE8me;4\r\n17 05 00 28 10 11 12 13 14 15 16 15 \r\n\r\n 4 0\r\n"
                               "ORIBEL;G;00;Non;\r\n\r\n 4 5 4 4 3 3 3 2\r\n\r\n");
-    // The last record cut short: no EAR5 line, no final line end.
-    writeFile("Resultat.pa5", "ORIBELS;F;00;Segpa;3\r\n 05 12 07 10 11 12\r\n 1 2 3 4 5 6 7 0");
+    // The last record still being written by a station: not exported.
+    writeFile("Resultat.pa5", "ORIBELS;F;00;Segpa;3\r\n 05 12 07 10 11 12\r\n 1 2 3 4 5 6 7 0\r\n\r\n"
+                              "ORIBELS;G;00;Segpa;1\r\n 05 12 07 10 11 12\r\n 1 2 3 4 5 6 7 0");
     ExportCsv result;
     const Strings all = rows(csvOf(result));
     EXPECT_EQ(result.principale, LectureStatus::Lue);
@@ -267,6 +272,70 @@ TEST_F(RecordsCsvFiles, BothSeriesInOrderUnderOneHeader) {
     EXPECT_EQ(junior[EPP5 + 5], "12");
     EXPECT_EQ(junior[ELA + 7], "0");
     EXPECT_TRUE(allEmpty(junior, EAR5, 60));
+}
+
+// Workstations' own files are exported after the shared file of their series.
+TEST_F(RecordsCsvFiles, StationFilesFollowTheSharedFileOfTheirSeries) {
+    writeFile("Resultat.par", "ORIBEL;F;00;Seconde;1\r\n\r\n\r\n\r\n");
+    writeFile("Resultat-a-02fc00000001.par", "ORIBEL;G;00;Non;2\r\n\r\n\r\n\r\n");
+    writeFile("Resultat-a-02fc00000001.pa5", "ORIBELS;F;00;Segpa;3\r\n\r\n\r\n\r\n");
+    std::ostringstream out;
+    const ExportCsv result = ecrireCsv(out, fichiersSerie(dir(), false), fichiersSerie(dir(), true));
+    EXPECT_EQ(result.enregistrementsPrincipale, 2u);
+    EXPECT_EQ(result.enregistrementsJunior, 1u);
+    const Strings all = rows(out.str());
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(cells(fields(all[1]), 0, 5), (Strings{"principale", "F", "SPT", "Seconde", "1"}));
+    EXPECT_EQ(cells(fields(all[2]), 0, 5), (Strings{"principale", "G", "NON", "Non", "2"}));
+    EXPECT_EQ(cells(fields(all[3]), 0, 5), (Strings{"junior", "F", "", "Segpa", "3"}));
+
+    std::filesystem::remove(dir() / "Resultat-a-02fc00000001.pa5");
+    std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.pa5");
+    std::ostringstream unread;
+    const ExportCsv failed = ecrireCsv(unread, fichiersSerie(dir(), false), fichiersSerie(dir(), true));
+    EXPECT_EQ(failed.junior, LectureStatus::Illisible);
+    EXPECT_EQ(failed.fichierEnDefaut, dir() / "Resultat-a-02fc00000001.pa5");
+}
+
+// A station appends while the operator exports: its record reaches the file in pieces, as over a slow
+// share, and no export may hold a part of it.
+TEST_F(RecordsCsvFiles, AnExportDuringAWriteHoldsWholeRecordsOnly) {
+    const std::string bytes = "ORIBEL;F;00;Seconde;2\r\n17 05 00 28 10 11 12 13 14 15 16 15 \r\n"
+                              " 4 5 4 4 3 3 3 2\r\n 0 4 4 1 2\r\n";
+    LigneCsv expected;
+    ligneCsv(record("ORIBEL;F;00;Seconde;2", "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2", " 0 4 4 1 2"),
+             false, expected);
+    writeFile("Resultat.par", bytes);
+    constexpr int Records = 150;
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(par().c_str(), O_WRONLY | O_APPEND);
+        for (int r = 0; r < Records; ++r)
+            for (std::size_t at = 0; at < bytes.size(); at += 9) {
+                if (::write(fd, bytes.data() + at, std::min<std::size_t>(9, bytes.size() - at)) < 0)
+                    ::_exit(1);
+                ::usleep(200);
+            }
+        ::_exit(0);
+    }
+    int exports = 0;
+    int status = 0;
+    for (;;) {
+        const bool done = ::waitpid(writer, &status, WNOHANG) == writer;
+        std::ostringstream out;
+        const ExportCsv result = ecrireCsv(out, {par()}, {pa5()});
+        const std::string csv = out.str();
+        ++exports;
+        ASSERT_TRUE(csv.ends_with(expected.texte))
+            << "export " << exports << " ends with: " << csv.substr(csv.size() - std::min<std::size_t>(csv.size(), 80));
+        ASSERT_EQ(csv.size(), enteteCsv().size() + result.enregistrementsPrincipale * expected.texte.size())
+            << "export " << exports;
+        if (done)
+            break;
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(readFile(par()).size(), (Records + 1) * bytes.size());
 }
 
 TEST_F(RecordsCsvFiles, MissingAndUnreadableFiles) {
@@ -308,12 +377,12 @@ TEST_F(RecordsCsvFiles, ExportReplacesItsFileOnlyWhenComplete) {
     const std::filesystem::path csv = dir() / "out" / "records.csv";
     // A directory that does not exist: nothing written anywhere.
     writeFile("Resultat.par", "ORIBEL;F;00;Seconde;2\r\n\r\n\r\n\r\n");
-    EXPECT_FALSE(exporterCsv(csv, par(), pa5()).ecrit);
+    EXPECT_FALSE(exporterCsv(csv, {par()}, {pa5()}).ecrit);
     EXPECT_EQ(entries(), Strings{"Resultat.par"});
 
     std::filesystem::create_directory(dir() / "out");
     writeBytes(csv, "ancien\r\n");
-    const ExportCsv done = exporterCsv(csv, par(), pa5());
+    const ExportCsv done = exporterCsv(csv, {par()}, {pa5()});
     EXPECT_TRUE(done.ecrit);
     EXPECT_EQ(done.enregistrementsPrincipale, 1u);
     const Strings all = rows(readFile(csv));
@@ -325,18 +394,18 @@ TEST_F(RecordsCsvFiles, ExportReplacesItsFileOnlyWhenComplete) {
     const std::string before = readFile(csv);
     std::filesystem::remove(par());
     std::filesystem::create_directory(par());
-    const ExportCsv unreadable = exporterCsv(csv, par(), pa5());
+    const ExportCsv unreadable = exporterCsv(csv, {par()}, {pa5()});
     EXPECT_FALSE(unreadable.lu());
     EXPECT_FALSE(unreadable.ecrit);
     std::filesystem::remove(par());
-    EXPECT_FALSE(exporterCsv(csv, par(), pa5()).ecrit);
+    EXPECT_FALSE(exporterCsv(csv, {par()}, {pa5()}).ecrit);
     EXPECT_EQ(readFile(csv), before);
     EXPECT_EQ(entryNames(dir() / "out"), Strings{"records.csv"});
 
     // A directory in the way of the destination.
     writeFile("Resultat.par", "ORIBEL;F;00;Seconde;2\r\n\r\n\r\n\r\n");
     std::filesystem::create_directories(dir() / "out" / "dir.csv" / "inside");
-    EXPECT_FALSE(exporterCsv(dir() / "out" / "dir.csv", par(), pa5()).ecrit);
+    EXPECT_FALSE(exporterCsv(dir() / "out" / "dir.csv", {par()}, {pa5()}).ecrit);
     EXPECT_EQ(entryNames(dir() / "out"), (Strings{"dir.csv", "records.csv"}));
 }
 

@@ -153,6 +153,74 @@ TEST_F(StatisticsScreens, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
     EXPECT_EQ(dialogs.asked().back().text, dialogs.asked()[0].text);
 }
 
+// Workstations write their records to files of their own: the counts and the norms take them with the
+// shared file's, and a station file that cannot be read is named.
+TEST_F(StatisticsScreens, StationFilesCountWithTheSharedFile) {
+    addRecords(3, "F", "Seconde", "1");
+    std::vector<std::string> own;
+    for (int i = 0; i < 2; ++i)
+        for (std::string& line : lignesEnregistrementStatistique(
+                 false, "F", "Seconde", "5", "05 06 07 08 09 10 11 12 13 14 15 16 ", " 1 2 3 4 5 6 7 0", " 0 4 4"))
+            own.push_back(std::move(line));
+    writeBytes(shared / "Resultat-poste2-02fc00000002.par", encodeLinesCrLf(own));
+    StatisticsController stats(*station, navigator);
+    EXPECT_EQ(stats.fichiersLus(),
+              "Résultats lus dans " + (shared / "Resultat.par").string() + " et 1 fichier(s) de poste");
+    stats.choisirMode(ModeStatistique::Satisfaction);
+    stats.choisirSexe('F');
+    stats.choisirNiveau(1);
+    ASSERT_TRUE(stats.satisfaction());
+    EXPECT_EQ(stats.satisfaction()->parCode, (std::array<int, 5>{3, 0, 0, 0, 2}));
+    stats.fabriquerEtalonnage();
+    EXPECT_EQ(stats.tableauEtalonnage()[3].eleves, 5) << "FILSPT";
+
+    std::filesystem::create_directory(shared / "Resultat-poste3-02fc00000003.par");
+    dialogs.clear();
+    writeBytes(file("Etalon.par"), "ancien\r\n");
+    stats.fabriquerEtalonnage();
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text,
+              "Impossible de lire le fichier " + (shared / "Resultat-poste3-02fc00000003.par").string() + ".");
+    EXPECT_EQ(readBytes(file("Etalon.par")), "ancien\r\n");
+}
+
+// Norms of nobody never replace the norms built before: the operator is told, and Etalon.par stays.
+TEST_F(StatisticsScreens, NormsWithoutAnyPupilNeverReplaceEtalonPar) {
+    const std::string noPupil = encodeLinesCrLf({"ORIBEL;;00;Seconde;2", "05 06 07 08 09 10 11 12 13 14 15 16 ",
+                                                 " 1 2 3 4 5 6 7 0", "",                      // no sex
+                                                 "ORIBEL;F;00;Seconde;2", "", "", " 0 4 4"}); // neither EPP nor values
+    const struct {
+        const char* name;
+        std::string records;
+        bool before; // an Etalon.par built before
+    } cases[] = {
+        {"records of no population", noPupil, true},
+        {"a hole of NUL bytes", std::string(std::size_t{1} << 20, '\0'), true},
+        {"nothing built before", noPupil, false},
+    };
+    for (const auto& c : cases) {
+        writeBytes(shared / "Resultat.par", c.records);
+        std::filesystem::remove(file("Etalon.par"));
+        if (c.before)
+            writeBytes(file("Etalon.par"), "ancien\r\n");
+        StatisticsController stats(*station, navigator);
+        dialogs.clear();
+        stats.fabriquerEtalonnage();
+        ASSERT_EQ(dialogs.asked().size(), 1u) << c.name;
+        if (c.before) {
+            EXPECT_EQ(dialogs.asked()[0].text, "Aucun élève n'a été compté dans les résultats : l'étalonnage "
+                                               "précédent (" +
+                                                   file("Etalon.par").string() + ") est conservé.")
+                << c.name;
+            EXPECT_EQ(dialogs.asked()[0].icon, MessageIcon::Warning) << c.name;
+            EXPECT_EQ(readBytes(file("Etalon.par")), "ancien\r\n") << c.name;
+        } else {
+            EXPECT_TRUE(dialogs.asked()[0].text.starts_with("   Effectif très faible")) << c.name;
+            EXPECT_NE(readBytes(file("Etalon.par")).find("ETALONNAGE"), std::string::npos) << c.name;
+        }
+    }
+}
+
 TEST_F(StatisticsScreens, TheBelgianEditionNamesItsLevels) {
     station->EditionBelgique = true;
     StatisticsController stats(*station, navigator);

@@ -90,7 +90,7 @@ TEST_F(Records, ScoreLinesAreCutAfterEachBlank) {
 TEST_F(Records, TenBoysGiveTheLimitsOfTheWorkedExample) {
     for (int score : {2, 3, 3, 5, 6, 8, 8, 9, 12, 15})
         add("G", "3\xE8me", "1", eppLine(score, 10));
-    const ComptesEtalonnage comptes = compterEtalonnage(file());
+    const ComptesEtalonnage comptes = compterEtalonnage({file()});
     EXPECT_EQ(comptes.lecture, LectureStatus::Lue);
     EXPECT_EQ(comptes.populations[0].elevesEPP, 10);
     LimitesTexte limites;
@@ -104,7 +104,7 @@ TEST_F(Records, ALimitNoScoreReachesKeepsThatOfThePopulationBefore) {
     for (int i = 0; i < 10; ++i)
         add("G", "3Vp", "1", eppLine(i + 1, i + 1)); // GAR43: spread scores
     add("G", "Seconde", "1", eppLine(20, 20));       // GARSPT: one pupil
-    const ComptesEtalonnage comptes = compterEtalonnage(file());
+    const ComptesEtalonnage comptes = compterEtalonnage({file()});
     LimitesTexte limites;
     calculerLimites(comptes.populations[0], limites);
     const auto gar43 = limites[0];
@@ -119,7 +119,7 @@ TEST_F(Records, LinesOfAnotherShapeCountForTheirValues) {
     // The same pupils, their lines as the station writes them, then in shapes it never writes.
     for (int i = 0; i < 12; ++i)
         add("F", "3Vp", "1", eppLine(i % 10, 9 - i % 10), " 7 6 5 4 3 2 1 0");
-    const std::vector<std::string> written = lignesEtalon(compterEtalonnage(file()), false, "");
+    const std::vector<std::string> written = lignesEtalon(compterEtalonnage({file()}), false, "");
     m_lines.clear();
     for (int i = 0; i < 12; ++i) {
         std::string epp = "  " + std::to_string(i % 10);
@@ -127,14 +127,14 @@ TEST_F(Records, LinesOfAnotherShapeCountForTheirValues) {
             epp += " " + std::to_string(9 - i % 10);
         add("F", "3Vp", "1", epp, "7 6 5 4 3 2 1 0,9 9");
     }
-    EXPECT_EQ(lignesEtalon(compterEtalonnage(file()), false, ""), written);
+    EXPECT_EQ(lignesEtalon(compterEtalonnage({file()}), false, ""), written);
 }
 
 TEST_F(Records, EtalonParIsWrittenInTheNormsFormatAndReadsBack) {
     for (int score : {2, 3, 3, 5, 6, 8, 8, 9, 12, 15})
         add("G", "3\xE8me", "1", eppLine(score, 10), " 7 0 1 2 3 4 5 6");
     add("F", "Seconde", "2", eppLine(9, 9), "bad line");
-    const std::vector<std::string> lines = lignesEtalon(compterEtalonnage(file()), false, "15/12/2026");
+    const std::vector<std::string> lines = lignesEtalon(compterEtalonnage({file()}), false, "15/12/2026");
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[0], "                      ETALONNAGE du logiciel ORIBEL");
     EXPECT_EQ(lines[1], "                                (15/12/2026)");
@@ -167,7 +167,7 @@ TEST_F(Records, EtalonParIsWrittenInTheNormsFormatAndReadsBack) {
     ASSERT_EQ(values.status, NormsStatus::Loaded);
     EXPECT_EQ(values.norms->figures, (std::array<int, 8>{700, 100, 100, 200, 300, 400, 500, 600}));
 
-    const std::vector<std::string> belgian = lignesEtalon(compterEtalonnage(file()), true, "15/12/2026");
+    const std::vector<std::string> belgian = lignesEtalon(compterEtalonnage({file()}), true, "15/12/2026");
     EXPECT_EQ(belgian[3], "GAR43, 10 garçons, élèves du deuxième degré (local)");
     EXPECT_EQ(belgian[119], "FILNONVALEUR, 0 filles, non scolarisées");
 }
@@ -190,7 +190,7 @@ TEST_F(Records, ALargeFileCountedInRunsGivesTheCountsOfOneReading) {
 
     ComptesEtalonnage once;
     lireEnregistrements(records, [&once](const EnregistrementStatistique& e) { compter(once, e); });
-    const ComptesEtalonnage inRuns = compterEtalonnage(records);
+    const ComptesEtalonnage inRuns = compterEtalonnage({records});
     EXPECT_EQ(inRuns.lecture, LectureStatus::Lue);
     EXPECT_EQ(inRuns.totalEnregistrements, once.totalEnregistrements);
     for (std::size_t p = 0; p < NombrePopulations; ++p) {
@@ -207,7 +207,7 @@ TEST_F(Records, TheRecordTotalDecidesTheWarningAndTheInvitation) {
     add("G", "3Vp", "1", eppLine(5, 5), " 1 2 3 4 5 6 7 0");
     add("G", "3Vp", "1", "12 13", "   ");
     add("G", "INS", "1", eppLine(5, 5)); // no population
-    EXPECT_EQ(compterEtalonnage(file()).totalEnregistrements, 3u);
+    EXPECT_EQ(compterEtalonnage({file()}).totalEnregistrements, 3u);
 
     const struct {
         std::uint64_t total;
@@ -235,7 +235,7 @@ TEST_F(Records, SatisfactionOfAPopulationWithItsShares) {
     add("F", "Seconde", ""); // no satisfaction: not counted
     const std::filesystem::path resultat = file();
     const ChoixPopulation filles{'F', 'S'};
-    const ComptesSatisfaction comptes = compterSatisfaction(resultat, filles);
+    const ComptesSatisfaction comptes = compterSatisfaction({resultat}, filles);
     EXPECT_EQ(comptes.parCode, (std::array<int, 5>{3, 0, 1, 0, 0}));
     // Percentages keep their decimal point in a French locale.
     const char* before = std::setlocale(LC_ALL, nullptr);
@@ -252,11 +252,11 @@ TEST_F(Records, SatisfactionOfAPopulationWithItsShares) {
                              "\r\n\r\n   Total              :  4");
 
     const ChoixPopulation tous{0, 0};
-    EXPECT_EQ(compterSatisfaction(resultat, tous).total(), 6);
-    EXPECT_EQ(messageSatisfaction(compterSatisfaction(resultat, tous), tous).titre,
+    EXPECT_EQ(compterSatisfaction({resultat}, tous).total(), 6);
+    EXPECT_EQ(messageSatisfaction(compterSatisfaction({resultat}, tous), tous).titre,
               "Taux de satisfaction : Filles et garçons  de toute la population");
     const ChoixPopulation personne{'G', 'N'};
-    const Message nul = messageSatisfaction(compterSatisfaction(resultat, personne), personne);
+    const Message nul = messageSatisfaction(compterSatisfaction({resultat}, personne), personne);
     EXPECT_EQ(nul.titre, "Taux de satisfaction : Garçons  des non scolarisés");
     EXPECT_EQ(nul.texte, "\r\n     Effectif nul          ");
 }
@@ -321,7 +321,7 @@ TEST_F(Records, TheEarRankingListsTheMostInterestingActivities) {
     add("F", "Seconde", "1", "", "", beyond + " 4 4");
     add("G", "Seconde", "1", "", "", " 4 4 4 4 4 4 4 4");
     const ChoixPopulation filles{'F', 0};
-    const ComptesActivites comptes = compterActivites(file(), filles);
+    const ComptesActivites comptes = compterActivites({file()}, filles);
     EXPECT_EQ(std::vector<int>(comptes.tresInteressantes.begin(), comptes.tresInteressantes.begin() + 8),
               (std::vector<int>{9, 7, 7, 5, 5, 5, 3, 0}));
     EXPECT_EQ(std::count(comptes.tresInteressantes.begin(), comptes.tresInteressantes.end(), 0), 21);

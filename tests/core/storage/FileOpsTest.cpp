@@ -310,66 +310,145 @@ TEST_F(FileOpsTest, CurrentDirectoryHasNoTrailingSlash) {
     EXPECT_EQ(inRoot, "/");
 }
 
-// Four processes append records of four lines at the same moment: each record must land exactly once,
-// in one piece.
+// Four processes append records of four lines at the same moment, with locks and on a file system that
+// has none: each record must land exactly once, in one piece.
 TEST_F(FileOpsTest, ConcurrentAppendsKeepEveryRecordWhole) {
+    const struct {
+        const char* name;
+        bool withoutLocks;
+        int records; // by each process
+    } cases[] = {{"with locks", false, 250}, {"without locks", true, 1000}};
     constexpr int kChildren = 4;
-    constexpr int kRecords = 250;
-    const auto path = dir() / "STATS.SOS";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir() / (std::string(c.name) + ".SOS");
 
-    int startPipe[2];
-    ASSERT_EQ(::pipe(startPipe), 0);
-    std::vector<pid_t> children;
-    for (int c = 0; c < kChildren; ++c) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(startPipe[1]);
-            char dummy;
-            // Everybody starts when the parent closes the pipe.
-            [[maybe_unused]] const ssize_t n = ::read(startPipe[0], &dummy, 1);
-            const std::string self = std::to_string(::getpid());
-            for (int r = 0; r < kRecords; ++r) {
-                const std::string tag = self + " " + std::to_string(r);
-                std::string record = "record " + tag + "\r\n";
-                for (int line = 1; line <= 3; ++line)
-                    record +=
-                        "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r\n";
-                if (appendLocked(path, record) != WriteStatus::Ok)
-                    ::_exit(1);
+        int startPipe[2];
+        ASSERT_EQ(::pipe(startPipe), 0);
+        std::vector<pid_t> children;
+        for (int child = 0; child < kChildren; ++child) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(startPipe[1]);
+                simulateFileSystemWithoutLocks(c.withoutLocks);
+                char dummy;
+                // Everybody starts when the parent closes the pipe.
+                [[maybe_unused]] const ssize_t n = ::read(startPipe[0], &dummy, 1);
+                const std::string self = std::to_string(::getpid());
+                for (int r = 0; r < c.records; ++r) {
+                    const std::string tag = self + " " + std::to_string(r);
+                    std::string record = "record " + tag + "\r\n";
+                    for (int line = 1; line <= 3; ++line)
+                        record +=
+                            "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r\n";
+                    if (appendLocked(path, record) != WriteStatus::Ok)
+                        ::_exit(1);
+                }
+                ::_exit(0);
             }
-            ::_exit(0);
+            children.push_back(pid);
         }
-        children.push_back(pid);
-    }
-    ::close(startPipe[0]);
-    ::close(startPipe[1]);
-    for (const pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+        ::close(startPipe[0]);
+        ::close(startPipe[1]);
+        for (const pid_t pid : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
 
-    std::istringstream in(readFile(path));
-    std::map<std::string, int> seen;
-    std::string header;
-    while (std::getline(in, header)) {
-        ASSERT_EQ(header.rfind("record ", 0), 0u) << header;
-        ASSERT_EQ(header.back(), '\r');
-        const std::string tag = header.substr(7, header.size() - 8);
-        for (int line = 1; line <= 3; ++line) {
-            std::string padding;
-            ASSERT_TRUE(std::getline(in, padding));
-            EXPECT_EQ(padding,
-                      "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r");
+        std::istringstream in(readFile(path));
+        std::map<std::string, int> seen;
+        std::string header;
+        int torn = 0;
+        while (std::getline(in, header)) {
+            if (header.rfind("record ", 0) != 0 || header.back() != '\r') {
+                ++torn;
+                continue;
+            }
+            const std::string tag = header.substr(7, header.size() - 8);
+            for (int line = 1; line <= 3; ++line) {
+                std::string padding;
+                const bool whole =
+                    std::getline(in, padding) &&
+                    padding == "padding " + std::to_string(line) + " " + tag + " " + std::string(60, 'a' + line) + "\r";
+                torn += whole ? 0 : 1;
+            }
+            ++seen[tag];
         }
-        ++seen[tag];
+        EXPECT_EQ(torn, 0);
+        int lost = 0;
+        for (const pid_t pid : children)
+            for (int r = 0; r < c.records; ++r)
+                lost += seen[std::to_string(pid) + " " + std::to_string(r)] == 1 ? 0 : 1;
+        EXPECT_EQ(lost, 0) << "of " << kChildren * c.records;
     }
-    EXPECT_EQ(seen.size(), static_cast<std::size_t>(kChildren * kRecords));
-    for (const pid_t pid : children) {
-        for (int r = 0; r < kRecords; ++r)
-            EXPECT_EQ(seen[std::to_string(pid) + " " + std::to_string(r)], 1);
+}
+
+// A file replaced piece by piece: the old content until commit, the whole new one after it, and no
+// temporary left either way.
+TEST_F(FileOpsTest, FileReplacementShowsTheOldOrTheWholeNewContent) {
+    const auto path = writeFile("export.par", "old\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string piece(100000, 'n');
+    {
+        auto abandoned = FileReplacement::begin(path);
+        ASSERT_TRUE(abandoned);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(abandoned->write(piece));
+        EXPECT_EQ(readFile(path), "old\r\n");
     }
+    EXPECT_EQ(entries(), std::vector<std::string>{"export.par"});
+
+    auto replacement = FileReplacement::begin(path);
+    ASSERT_TRUE(replacement);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(replacement->write(piece));
+    EXPECT_EQ(readFile(path), "old\r\n");
+    EXPECT_TRUE(replacement->commit());
+    EXPECT_EQ(readFile(path).size(), 10 * piece.size());
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(entries(), std::vector<std::string>{"export.par"});
+
+    // A disk that fills up: the file keeps its content.
+    const int code = runInChild([&] {
+        limitFileSize(1000);
+        auto full = FileReplacement::begin(path);
+        const bool written = full && full->write(piece) && full->write(piece) && full->write(piece) &&
+                             full->write(piece) && full->commit();
+        return written ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(path).size(), 10 * piece.size());
+    EXPECT_EQ(entries(), std::vector<std::string>{"export.par"});
+    EXPECT_FALSE(FileReplacement::begin(dir() / "missing" / "f"));
+}
+
+// Stations cloned from one disk image have one host name: their network cards tell them apart, in a
+// name fit for any file system.
+TEST_F(FileOpsTest, StationIdentityIsTheHostAndTheNetworkCard) {
+    const struct {
+        std::string_view host, address, identity;
+    } cases[] = {
+        {"cdi-poste3", "02:fc:00:00:00:01", "cdi-poste3-02fc00000001"},
+        {"CDI_Poste", "02:FC:0A:BB:00:01", "CDI_Poste-02fc0abb0001"},
+        {"poste.lycee.lan", "02:fc:00:00:00:01", "poste_lycee_lan-02fc00000001"},
+        {"salle/2 é", "02:fc:00:00:00:01", "salle_2___-02fc00000001"},
+        {"", "02:fc:00:00:00:01", "poste-02fc00000001"},
+        {"poste", "", "poste-000000000000"},
+        {"poste", "0a:0b", "poste-000000000a0b"},
+        {std::string_view("0123456789012345678901234567890123456789012345678901234567890123456789"),
+         "02:fc:00:00:00:01", "0123456789012345678901234567890123456789012345678901234567890123-02fc00000001"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stationIdentityOf(c.host, c.address), c.identity) << c.host;
+
+    const std::string real = stationIdentity();
+    EXPECT_EQ(stationIdentity(), real) << "the same for the whole run";
+    simulateStationIdentity("clone-02fc00000002");
+    EXPECT_EQ(stationIdentity(), "clone-02fc00000002");
+    simulateStationIdentity("");
+    EXPECT_EQ(stationIdentity(), real);
 }
 
 } // namespace

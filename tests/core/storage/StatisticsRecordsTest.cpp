@@ -5,6 +5,10 @@
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace oribel;
@@ -59,24 +63,49 @@ TEST_F(StatisticsRecordsTest, FieldsOfTheFirstLine) {
     }
 }
 
-TEST_F(StatisticsRecordsTest, ALastRecordCutShortAndOtherLineEnds) {
+// Another station may be writing the last record: only whole records are read, four lines each ended by a
+// line feed. A record cut short in the middle of the file is read as the four lines it stands in.
+TEST_F(StatisticsRecordsTest, ARecordBeingWrittenIsNotReadYet) {
     const struct {
         const char* name;
         std::string bytes;
         Strings records;
     } cases[] = {
         {"empty", "", {}},
-        {"cut after two lines", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", {"A|B|C|D", "E|F||"}},
-        {"no final line end", "A\r\nB\r\nC\r\nD", {"A|B|C|D"}},
-        {"line feeds only", "A\nB\nC\nD\nE", {"A|B|C|D", "E|||"}},
+        {"cut after two lines", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", {"A|B|C|D"}},
+        {"no final line end", "A\r\nB\r\nC\r\nD", {}},
+        {"cut between CR and LF", "A\r\nB\r\nC\r\nD\r", {}},
+        {"line feeds only", "A\nB\nC\nD\nE", {"A|B|C|D"}},
+        // Two lines of a record left by a station switched off, then two whole records: read four lines at a
+        // time as ever, the last two lines waiting for the rest.
+        {"cut short in the middle", "X\r\nY\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n", {"X|Y|A|B", "C|D|E|F"}},
         {"bytes that are not text", std::string("A\0\xFF\r\nB\r\n\r\n\r\n", 12), {std::string("A\0\xFF|B||", 7)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(read(writeFile(c.name, c.bytes)), c.records) << c.name;
+
+    // A file growing record by record, cut at every byte: exactly the records wholly written are read,
+    // by one reading or in runs.
+    std::string file;
+    std::vector<std::size_t> ends;
+    for (int i = 0; i < 3; ++i) {
+        for (const std::string& line :
+             lignesEnregistrementStatistique(false, "F", "Seconde", std::to_string(i + 1), "", " 4 5", " 0 4"))
+            file += line + "\r\n";
+        ends.push_back(file.size());
+    }
+    for (std::size_t cut = 0; cut <= file.size(); ++cut) {
+        const std::filesystem::path path = writeFile("Resultat.par", file.substr(0, cut));
+        const auto whole = static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), cut) - ends.begin());
+        EXPECT_EQ(read(path).size(), whole) << cut;
+        std::vector<VisiteEnregistrement> runs(2, [](const EnregistrementStatistique&) {});
+        EXPECT_EQ(lireEnregistrementsEnParties(path, runs, {}, 1).enregistrements, whole) << cut;
+    }
 }
 
-TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndLongerThanAChunk) {
-    // 40,000 records of varied lengths make several chunks; one line of 3 MB is longer than a chunk.
+TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndALineTooLong) {
+    // 40,000 records of varied lengths make several chunks; one line of 3 MB is longer than a chunk, and
+    // longer than any record line: its record is left out, the others are read.
     std::string bytes;
     std::size_t expectedBytes = 0;
     for (int i = 0; i < 40000; ++i) {
@@ -90,14 +119,13 @@ TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndLongerThanAChunk) {
     }
     std::size_t seen = 0;
     std::size_t sumLine3 = 0;
-    std::size_t longest = 0;
     std::uint64_t lastProgress = 0;
     const LectureEnregistrements lecture = lireEnregistrements(
         writeFile("Resultat.par", bytes),
         [&](const EnregistrementStatistique& e) {
             ++seen;
             sumLine3 += e.ligne3.size();
-            longest = std::max(longest, e.ligne2.size());
+            EXPECT_EQ(e.entete.find("Non"), std::string_view::npos);
         },
         [&](std::uint64_t lus, std::uint64_t taille) {
             EXPECT_GE(lus, lastProgress);
@@ -105,11 +133,84 @@ TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndLongerThanAChunk) {
             lastProgress = lus;
         });
     EXPECT_EQ(lecture.status, LectureStatus::Lue);
-    EXPECT_EQ(seen, 40001u);
-    EXPECT_EQ(lecture.enregistrements, 40001u);
+    EXPECT_EQ(seen, 40000u);
+    EXPECT_EQ(lecture.enregistrements, 40000u);
+    EXPECT_EQ(lecture.endommages, 1u);
     EXPECT_EQ(sumLine3, expectedBytes);
-    EXPECT_EQ(longest, std::size_t{3} << 20);
     EXPECT_EQ(lastProgress, bytes.size());
+}
+
+// A line of 4 KiB or more is damage wherever it stands in its record and in the chunks: that record alone
+// is left out, and the records after it are read as they are.
+TEST_F(StatisticsRecordsTest, ALineTooLongLeavesItsRecordOut) {
+    const std::string before = "ORIBEL;F;00;Seconde;1\r\n\r\n 4\r\n\r\n";
+    const std::string after = "ORIBEL;G;00;Non;2\r\n\r\n 5\r\n\r\n";
+    const std::string longest(LongueurMaxLigne - 1, 'x');
+    const std::string tooLong(LongueurMaxLigne, 'x');
+    const struct {
+        const char* name;
+        std::string damaged; // what stands between `before` and `after`
+        std::uint64_t records, left;
+    } cases[] = {
+        {"longest line in each place", longest + "\r\n" + longest + "\r\n" + longest + "\r\n" + longest + "\r\n", 3, 0},
+        {"first line", tooLong + "\r\n\r\n\r\n\r\n", 2, 1},
+        {"second line", "H\r\n" + tooLong + "\r\n\r\n\r\n", 2, 1},
+        {"last line, without CR", "H\r\n\r\n\r\n" + tooLong + "\n", 2, 1},
+        {"a run of NUL bytes", "H\r\n" + std::string(3 << 20, '\0') + "\r\n\r\n\r\n", 2, 1},
+        {"two in a row", tooLong + "\r\n\r\n\r\n\r\nH\r\n" + tooLong + "\r\n\r\n\r\n", 2, 2},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path path = writeFile("Resultat.par", before + c.damaged + after);
+        Strings heads;
+        const LectureEnregistrements lecture =
+            lireEnregistrements(path, [&](const EnregistrementStatistique& e) { heads.emplace_back(e.entete); });
+        EXPECT_EQ(lecture.enregistrements, c.records) << c.name;
+        EXPECT_EQ(lecture.endommages, c.left) << c.name;
+        ASSERT_FALSE(heads.empty()) << c.name;
+        EXPECT_EQ(heads.back(), "ORIBEL;G;00;Non;2") << c.name;
+        std::vector<VisiteEnregistrement> runs(3, [](const EnregistrementStatistique&) {});
+        const LectureEnParties enParties = lireEnregistrementsEnParties(path, runs, {}, 1);
+        EXPECT_EQ(enParties.enregistrements, c.records) << c.name;
+        EXPECT_EQ(enParties.endommages, c.left) << c.name;
+    }
+    // A file ending in a line too long: left out as damage, not waited for as a record being written.
+    const LectureEnregistrements cut = lireEnregistrements(
+        writeFile("Resultat.par", before + "H\r\n" + tooLong + tooLong), [](const EnregistrementStatistique&) {});
+    EXPECT_EQ(cut.enregistrements, 1u);
+    EXPECT_EQ(cut.endommages, 1u);
+}
+
+// A hostile file (a hole of NUL bytes, as a crashed file system may leave) costs the readers no more
+// memory than a file of records: its bytes are passed over, never kept.
+TEST_F(StatisticsRecordsTest, AHoleOfNulBytesIsReadInBoundedMemory) {
+    const std::filesystem::path path = writeFile("Resultat.par", "ORIBEL;F;00;Seconde;1\r\n\r\n 4\r\n\r\n");
+    std::filesystem::resize_file(path, std::uintmax_t{96} << 20); // sparse: no disk used
+    const struct {
+        const char* name;
+        std::function<std::uint64_t()> read; // gives the records visited
+    } readers[] = {
+        {"one reading",
+         [&] { return lireEnregistrements(path, [](const EnregistrementStatistique&) {}).enregistrements; }},
+        {"in runs",
+         [&] {
+             std::vector<VisiteEnregistrement> runs(4, [](const EnregistrementStatistique&) {});
+             return lireEnregistrementsEnParties(path, runs).enregistrements;
+         }},
+    };
+    for (const auto& reader : readers) {
+        // In a child, whose peak memory is then the reading's own: the megabytes it grew by, 255 when the
+        // record before the hole was not read.
+        const int grewMegabytes = runInChild([&] {
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            const long start = usage.ru_maxrss;
+            if (reader.read() == 0)
+                return 255;
+            ::getrusage(RUSAGE_SELF, &usage);
+            return static_cast<int>(std::min<long>((usage.ru_maxrss - start) / 1024, 254));
+        });
+        EXPECT_LT(grewMegabytes, 8) << reader.name;
+    }
 }
 
 TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould) {
@@ -180,6 +281,164 @@ TEST_F(StatisticsRecordsTest, WhatIsNotARecordFileIsNotRead) {
         return lireEnregistrements(dir() / "Tuyau", [](const EnregistrementStatistique&) {}).status ==
                LectureStatus::Illisible;
     });
+}
+
+// In workstation mode each station appends to a file of its own: a name readers know from any other file
+// of the folder, whatever its letter case.
+TEST_F(StatisticsRecordsTest, StationFilesAreKnownByTheirNames) {
+    EXPECT_EQ(nomFichierPoste("cdi-poste3-02fc00000001", false), "Resultat-cdi-poste3-02fc00000001.par");
+    EXPECT_EQ(nomFichierPoste("cdi-poste3-02fc00000001", true), "Resultat-cdi-poste3-02fc00000001.pa5");
+    EXPECT_TRUE(estFichierPoste(nomFichierPoste(stationIdentity(), false), false)) << stationIdentity();
+    const struct {
+        std::string_view name;
+        bool main, junior;
+    } cases[] = {
+        {"Resultat-cdi-poste3-02fc00000001.par", true, false},
+        {"Resultat-cdi-poste3-02fc00000001.pa5", false, true},
+        {"RESULTAT-CDI_POSTE-02FC00000001.PAR", true, false},
+        {"Resultat-poste-00000000000000000000000000000000000000fe.par", true, false},
+        {"Resultat.par", false, false},
+        {"Resultat-copie.par", false, false},
+        {"Resultat-poste-02fc0000001.par", false, false}, // eleven digits
+        {"Resultat--02fc00000001.par", false, false},
+        {"Resultat-02fc00000001.par", false, false},
+        {"Resultat-poste-02fc0000000g.par", false, false},
+        {"Resultat-poste 3-02fc00000001.par", false, false},
+        {"Resultat-poste-02fc00000001.par.bak", false, false},
+        {".Resultat-poste-02fc00000001.par.oribel-tmp.poste.12.0", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(estFichierPoste(c.name, false), c.main) << c.name;
+        EXPECT_EQ(estFichierPoste(c.name, true), c.junior) << c.name;
+    }
+}
+
+// The records of a series: the shared file first, then each station file by name, as one stream. The
+// reading fails as a whole on one file it cannot read, and names that file.
+TEST_F(StatisticsRecordsTest, ASeriesIsTheSharedFileAndEveryStationFile) {
+    const auto record = [](const std::string& head) { return head + "\r\n\r\n\r\n\r\n"; };
+    writeFile("Resultat-b-02fc00000002.par", record("B1") + record("B2"));
+    writeFile("Resultat-a-02fc00000001.par", record("A1"));
+    writeFile("Resultat-a-02fc00000001.pa5", record("J1"));
+    writeFile("Resultat-copie.par", record("X1"));
+    const std::vector<std::filesystem::path> main = fichiersSerie(dir(), false);
+    EXPECT_EQ(main, (std::vector<std::filesystem::path>{dir() / "Resultat.par", dir() / "Resultat-a-02fc00000001.par",
+                                                        dir() / "Resultat-b-02fc00000002.par"}));
+    EXPECT_TRUE(enregistrementsPresents(dir(), false)) << "a station file alone";
+
+    const auto heads = [](const std::vector<std::filesystem::path>& files, LectureSerie& lecture) {
+        Strings seen;
+        lecture = lireSerie(files, [&](const EnregistrementStatistique& e) { seen.emplace_back(e.entete); });
+        return seen;
+    };
+    LectureSerie lecture;
+    EXPECT_EQ(heads(main, lecture), (Strings{"A1", "B1", "B2"}));
+    EXPECT_EQ(lecture.status, LectureStatus::Lue);
+    EXPECT_EQ(lecture.enregistrements, 3u);
+
+    writeFile("RESULTAT.PAR", record("S1"));
+    EXPECT_EQ(fichiersSerie(dir(), false).front(), dir() / "RESULTAT.PAR");
+    EXPECT_EQ(heads(fichiersSerie(dir(), false), lecture), (Strings{"S1", "A1", "B1", "B2"}));
+    EXPECT_EQ(heads(fichiersSerie(dir(), true), lecture), (Strings{"J1"}));
+    EXPECT_EQ(tailleSerie(fichiersSerie(dir(), false)), 4 * record("A1").size());
+
+    std::uint64_t lastProgress = 0;
+    lireSerie(
+        fichiersSerie(dir(), false), [](const EnregistrementStatistique&) {},
+        [&](std::uint64_t lus, std::uint64_t taille) {
+            EXPECT_GE(lus, lastProgress);
+            EXPECT_EQ(taille, 4 * record("A1").size());
+            lastProgress = lus;
+        });
+    EXPECT_EQ(lastProgress, 4 * record("A1").size());
+
+    // A station file that is a directory: the reading stops there and names it.
+    std::filesystem::remove(dir() / "Resultat-a-02fc00000001.pa5");
+    std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.pa5");
+    heads(fichiersSerie(dir(), true), lecture);
+    EXPECT_EQ(lecture.status, LectureStatus::Illisible);
+    EXPECT_EQ(lecture.fichierEnDefaut, dir() / "Resultat-a-02fc00000001.pa5");
+
+    // No file at all: the shared file is the one missing.
+    const TempDir empty;
+    EXPECT_FALSE(enregistrementsPresents(empty.path(), false));
+    heads(fichiersSerie(empty.path(), false), lecture);
+    EXPECT_EQ(lecture.status, LectureStatus::Absente);
+    EXPECT_EQ(lecture.fichierEnDefaut, empty.path() / "Resultat.par");
+}
+
+// A station not in workstation mode appends to the shared file as it always did; in workstation mode to
+// its own file, one per station whatever the number of its records.
+TEST_F(StatisticsRecordsTest, RecordsGoToTheSharedFileOrToTheStationsOwn) {
+    struct Restore {
+        ~Restore() { simulateStationIdentity(""); }
+    } restore;
+    writeFile("resultat.par", "");
+    const struct {
+        bool junior, posteReseau;
+        const char* identity;
+        std::string_view file;
+    } cases[] = {
+        {false, false, "a-02fc00000001", "resultat.par"},
+        {true, false, "a-02fc00000001", "Resultat.pa5"},
+        {false, true, "a-02fc00000001", "Resultat-a-02fc00000001.par"},
+        {false, true, "a-02fc00000002", "Resultat-a-02fc00000002.par"},
+        {true, true, "a-02fc00000001", "Resultat-a-02fc00000001.pa5"},
+        {false, true, "a-02fc00000001", "Resultat-a-02fc00000001.par"},
+    };
+    std::map<std::string, std::string> expected;
+    for (const auto& c : cases) {
+        simulateStationIdentity(c.identity);
+        const std::string bytes = std::string(c.file) + "\r\n\r\n\r\n\r\n";
+        EXPECT_EQ(ajouterEnregistrement(dir(), c.junior, c.posteReseau, bytes), WriteStatus::Ok);
+        expected[std::string(c.file)] += bytes;
+    }
+    for (const auto& [name, bytes] : expected)
+        EXPECT_EQ(readFile(dir() / name), bytes) << name;
+    EXPECT_EQ(entries().size(), expected.size());
+}
+
+// What goes to the national norms: every whole record of the series as one records file, nothing merged in
+// place.
+TEST_F(StatisticsRecordsTest, ASeriesIsCopiedAsOneRecordsFile) {
+    const std::string shared = "ORIBEL;F;00;Seconde;1\r\n12 \r\n 4\r\n\r\n";
+    const std::string own = "ORIBEL;G;00;Non;2\n\n 5\n 4 4\n";
+    writeFile("Resultat.par",
+              shared + "ORIBEL;F;00;3\xE8me;3\r\n" + std::string(LongueurMaxLigne, 'x') + "\r\n\r\n\r\n");
+    writeFile("Resultat-a-02fc00000001.par", own + "ORIBEL;F;00;Seconde"); // being written
+    const std::filesystem::path out = dir() / "envoi" / "toutes.par";
+    std::filesystem::create_directory(dir() / "envoi");
+    writeBytes(out, "ancien");
+    const std::vector<std::filesystem::path> files = fichiersSerie(dir(), false);
+
+    const CopieEnregistrements copie = copierEnregistrements(out, files);
+    EXPECT_TRUE(copie.ecrit);
+    EXPECT_EQ(copie.lecture.enregistrements, 2u);
+    EXPECT_EQ(copie.lecture.endommages, 1u);
+    EXPECT_EQ(readFile(out), shared + "ORIBEL;G;00;Non;2\r\n\r\n 5\r\n 4 4\r\n");
+    EXPECT_EQ(entryNames(dir() / "envoi"), Strings{"toutes.par"});
+
+    // Never over one of the files it reads, nor over what is not a regular file.
+    for (const std::filesystem::path& source : files) {
+        const std::string before = readFile(source);
+        const CopieEnregistrements refused = copierEnregistrements(source, files);
+        EXPECT_TRUE(refused.destinationRefusee) << source;
+        EXPECT_FALSE(refused.ecrit);
+        EXPECT_EQ(readFile(source), before);
+    }
+    EXPECT_TRUE(copierEnregistrements(dir() / "envoi", files).destinationRefusee);
+    EXPECT_TRUE(estFichierEnregistrements(dir(), dir() / "Resultat.pa5")) << "a name the junior series would take";
+    EXPECT_TRUE(estFichierEnregistrements(dir(), dir() / "RESULTAT-A-02FC00000001.PAR"));
+    EXPECT_FALSE(estFichierEnregistrements(dir(), out));
+    EXPECT_FALSE(estFichierEnregistrements(dir(), dir() / "Resultat-copie.par"));
+
+    // A file that cannot be read, or none: the earlier copy stays.
+    std::filesystem::remove(dir() / "Resultat-a-02fc00000001.par");
+    std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.par");
+    EXPECT_FALSE(copierEnregistrements(out, fichiersSerie(dir(), false)).ecrit);
+    EXPECT_FALSE(copierEnregistrements(out, {dir() / "absent.par"}).ecrit);
+    EXPECT_EQ(readFile(out), shared + "ORIBEL;G;00;Non;2\r\n\r\n 5\r\n 4 4\r\n");
+    EXPECT_EQ(entryNames(dir() / "envoi"), Strings{"toutes.par"});
 }
 
 } // namespace

@@ -86,7 +86,9 @@ const std::string UsageEarRanking =
     "                              message de la station ; FILTRES comme pour satisfaction\n";
 const std::string UsageExportRecords =
     "  export-records --csv CSV    écrit dans le fichier CSV (UTF-8) une ligne par enregistrement de\n"
-    "                              Resultat.par et de Resultat.pa5 (dossier commun), en remplaçant CSV\n";
+    "                              Resultat.par et de Resultat.pa5 (dossier commun), en remplaçant CSV ;\n"
+    "                              --par FICHIER (--pa5 FICHIER) : toutes les fiches de la série principale\n"
+    "                              (junior), fichiers des postes compris, en un seul fichier de fiches\n";
 const std::string UsageTail = "\n"
                               "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
                               "\n"
@@ -867,7 +869,7 @@ private slots:
         writeFile(common.filePath("Resultat.par"),
                   record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2", " 0 4") +
                       record("ORIBEL;G;00;Apprenti, \"CFA\";", "01 02 03 04 05 06 07 08 09 10 11 12 13 "));
-        writeFile(common.filePath("Resultat.pa5"), "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n");
+        writeFile(common.filePath("Resultat.pa5"), "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n\r\n\r\n");
         writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1")); // not the common one
         const Run run = admin({"export-records", "--csv", "{station}/records.csv"});
         QCOMPARE(run.exitCode, 0);
@@ -887,6 +889,53 @@ private slots:
                  csv.c_str());
         QCOMPARE(csv.find("Seconde"), std::string::npos);
         QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 4);
+    }
+
+    // What goes to the national norms: the shared file and the workstations' files of one series, as one
+    // records file; never over one of the common folder's record files.
+    void exportRecordsWritesOneRecordsFilePerSeries() {
+        QTemporaryDir common;
+        const std::string folder = common.path().toStdString();
+        test::writeLocalIni(station(), {.commonDirectory = folder + "/"});
+        const std::string shared = record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ");
+        const std::string own = record("ORIBEL;G;00;Non;2", {}, " 4 5 4 4 3 3 3 2");
+        const std::string junior = "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n\r\n\r\n";
+        writeFile(common.filePath("Resultat.par"), shared);
+        writeFile(common.filePath("Resultat-poste2-02fc00000002.par"), own + "ORIBEL;F;00;Sec"); // being written
+        writeFile(common.filePath("Resultat-poste2-02fc00000002.pa5"), junior);
+        writeFile(common.filePath("Resultat-copie.par"), record("ORIBEL;F;00;Seconde;4"));
+
+        Run run = admin({"export-records", "--par", "{station}/envoi.par"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, station() + "/envoi.par : 2 fiche(s) de la série Resultat.par\n");
+        QCOMPARE(readFile(path("envoi.par")), shared + own);
+        run = admin({"export-records", "--pa5", "{station}/envoi.pa5"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readFile(path("envoi.pa5")), junior);
+
+        for (const std::string& name : {std::string("Resultat.par"), std::string("resultat.PA5"),
+                                        std::string("Resultat-poste2-02fc00000002.par")}) {
+            const std::string before = readFile(common.filePath(QString::fromStdString(name)));
+            run = admin({"export-records", "--par", QString::fromStdString(folder + "/" + name)});
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.err, "oribel-admin : export-records : " + folder + "/" + name +
+                                  " est un fichier de fiches du dossier commun : il n'est pas remplacé.\n");
+            QCOMPARE(readFile(common.filePath(QString::fromStdString(name))), before);
+        }
+        QCOMPARE(QDir(common.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    }
+
+    // Norms of nobody never replace the norms built before.
+    void buildNormsWithoutAnyPupilKeepsEtalonPar() {
+        writeFile(path("Etalon.par"), "ancien\r\n");
+        writeFile(path("Resultat.par"), record("ORIBEL;;00;Seconde;1", "17 05 00 28 10 11 12 13 14 15 16 15 "));
+        const Run run = admin({"build-norms"});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.err, "oribel-admin : Aucun élève n'a été compté dans les résultats : l'étalonnage précédent (" +
+                              station() + "/Etalon.par) est conservé.\n");
+        QCOMPARE(readFile(path("Etalon.par")), std::string("ancien\r\n"));
     }
 
     // A relative name is taken from the current directory.
