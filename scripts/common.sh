@@ -1,6 +1,6 @@
 # Shared by ./run and ./test: installs the Debian packages the build needs, then builds.
 
-ORIBEL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+ORIBEL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
                  fonts-liberation xvfb xauth x11-utils procps poppler-utils
                  cups-daemon cups-client # a private print server for the printing test
                  bindfs fuse3) # two mounts of one folder for the shared-folder test

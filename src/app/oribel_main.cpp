@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     oribel::MainWindow window(station, oribel::ecransModules());
     dialogs.setParent(&window);
+    dialogs.setRatios(&station.ratios);
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.fillScreen();
     window.showFullScreen();

@@ -126,8 +126,10 @@ void ChoiceController::clickModule(int box) {
 
 void ChoiceController::moduleFinished(int box) {
     m_station.passation.ModuleTermine = true;
-    if (box >= 0 && box < ModuleCount)
+    if (box >= 0 && box < ModuleCount) {
         m_boxes[box].enabled = false;
+        m_boxes[box].termine = true;
+    }
 }
 
 void ChoiceController::clickStop() {

@@ -18,6 +18,8 @@ struct ModuleBox {
     std::string text; // lines joined with CR LF, beginning with a line break
     Conseil conseil = Conseil::Vert;
     bool enabled = true;
+    // The pupil went through its module: the box no longer acts and is shown greyed, whatever its colour.
+    bool termine = false;
 };
 
 class ChoiceController {
@@ -40,7 +42,7 @@ public:
     void clickModule(int box);
     // Box 6: end of the visit.
     void clickStop();
-    // Called when a module's result screen is left: disables its box.
+    // Called when a module's result screen is left: disables its box and marks it finished.
     void moduleFinished(int box);
 
     // The presentation screen a module box opens for this pupil; empty when no module of the station

@@ -67,9 +67,11 @@ oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
     place(addText(this, "Consigne", "Cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
           3200, 9600, 400, 12);
     const auto& cases = Ear5Session::cases();
+    std::vector<QWidget*> answers;
     for (std::size_t i = 0; i < cases.size(); ++i) {
         QPushButton* button = addButton(this, QString("Reponse%1").arg(i + 1), fromStation(std::string(cases[i].texte)),
                                         300 + static_cast<double>(i) * 1820, 3700, 1720, 800, 9.75);
+        answers.push_back(button);
         connect(button, &QPushButton::clicked, this, [this, note = cases[i].note] {
             m_module.noter(note);
             refresh();
@@ -93,6 +95,8 @@ oribel_Ear5::oribel_Ear5(Station& station, Ear5Session& module, QWidget* parent)
     connect(stop, &StopPicture::clicked, this, [this] { m_module.abandonner(); });
 
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    // An answer that took a smaller font to hold its text sets the size of the others.
+    shareSmallestFont(answers);
     refresh();
 }
 

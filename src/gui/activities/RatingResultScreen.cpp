@@ -2,9 +2,13 @@
 
 #include "station/Station.h"
 #include "widgets/ScreenParts.h"
+#include "widgets/TouchScrolling.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <cmath>
 
 namespace oribel {
 
@@ -14,10 +18,11 @@ RatingResultScreen::RatingResultScreen(Station& station, const RatingResultTexts
     setAccessibleName(texts.title);
     addTitle(texts.title);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new QTextEdit(this);
     m_text->setObjectName("Resultats");
     m_text->setAccessibleName(texts.title);
     m_text->setReadOnly(true);
+    m_text->setAcceptRichText(false);
     // The keys belong to the screen: typing in the text changes nothing, Enter, space and S go on.
     m_text->setFocusPolicy(Qt::NoFocus);
     m_text->setFont(designFont("Arial", texts.textPoints));
@@ -38,7 +43,12 @@ RatingResultScreen::RatingResultScreen(Station& station, const RatingResultTexts
                              Qt::AlignLeft | Qt::AlignVCenter);
     place(notice, ControlKind::Label, 500, 6550, 6000, 300, 9.75);
     notice->setVisible(texts.printed);
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    const double twips = twipsPerPixel(parent ? parent : this);
+    applyLayout(station.ratios, twips);
+    // The pupil is asked to use the arrows: 240 twips (16 pixels) thick at the design size, they grow with the
+    // screen, a finger's width on a large one.
+    setScrollBarThickness(m_text->verticalScrollBar(), static_cast<int>(std::lround(240 * station.ratios.x / twips)));
+    keepIndentOfWrappedLines(m_text);
 }
 
 void RatingResultScreen::suite(bool) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace oribel {
 
@@ -29,14 +29,14 @@ public:
     RatingResultScreen(Station& station, const RatingResultTexts& texts, bool (*isSuiteKey)(char32_t),
                        std::function<void()> suite, QWidget* parent);
 
-    QPlainTextEdit* resultats() const { return m_text; }
+    QTextEdit* resultats() const { return m_text; }
 
 protected:
     void suite(bool button) override;
 
 private:
     std::function<void()> m_suite;
-    QPlainTextEdit* m_text = nullptr;
+    QTextEdit* m_text = nullptr;
 };
 
 } // namespace oribel

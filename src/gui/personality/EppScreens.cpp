@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace oribel {
 
 namespace {
@@ -87,10 +89,10 @@ oribel_Epp::oribel_Epp(Station& station, EppSession& module, QWidget* parent) : 
     stop->setObjectName("IcoStop");
     place(stop, ControlKind::Image, 525, 6450, 540, 465);
     connect(stop, &StopPicture::clicked, this, [this] { m_module.abandonner(); });
-    place(addText(this, "NomSite", fromStation(station.site.NomSite), Qt::white, "Arial", 9.75), ControlKind::Label, 1500,
-          5900, 6600, 350, 9.75);
-    place(addText(this, "AdresseSite", fromStation(station.site.AdresseSite), Qt::white, "Arial", 9.75), ControlKind::Label,
-          1500, 6250, 6600, 350, 9.75);
+    place(addText(this, "NomSite", fromStation(station.site.NomSite), Qt::white, "Arial", 9.75), ControlKind::Label,
+          1500, 5900, 6600, 350, 9.75);
+    place(addText(this, "AdresseSite", fromStation(station.site.AdresseSite), Qt::white, "Arial", 9.75),
+          ControlKind::Label, 1500, 6250, 6600, 350, 9.75);
 
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
     refresh();
@@ -166,7 +168,14 @@ Oribel_EtlEpp::Oribel_EtlEpp(Station& station, EppSession& module, QWidget* pare
 
     const double twips = twipsPerPixel(parent ? parent : this);
     applyLayout(station.ratios, twips);
-    const double f = station.ratios.y;
+    // The lines fill their pictures' widths at the design size: on a screen narrower for its height than the
+    // design (5:4), type, lines and bars follow the width's ratio, so that no column runs past its picture.
+    const double f = std::min(station.ratios.x, station.ratios.y);
+    for (ChartPicture* chart : {list, bars}) {
+        QFont font = chart->font();
+        font.setPointSizeF(8.5 * f);
+        chart->setFont(font);
+    }
     fillEppChart(list, module.lignesComparaison(), {}, f, twips);
     fillEppChart(bars, EppSession::enteteComparaison(), module.barresComparaison(f), f, twips);
 }

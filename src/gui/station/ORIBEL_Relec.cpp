@@ -3,9 +3,9 @@
 #include "station/Station.h"
 #include "widgets/AccessibleText.h"
 #include "widgets/ScreenParts.h"
-#include <QApplication>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -35,6 +35,8 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
     setWindowTitle(fromStation(m_controller.titreFenetre()));
     setAccessibleName(windowTitle());
     setMouseTracking(true);
+    // The station's type for every control, lists and buttons included.
+    setFont(designFont("Arial", 8.25));
 
     addLabel("Titre", "Impression ou édition des passations ", 240, 120, 7560, 480, 18, true)
         ->setAlignment(Qt::AlignCenter);
@@ -79,13 +81,14 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
         m_controller.clicASortir(static_cast<std::size_t>(m_aSortir->row(item)));
         refresh();
     });
-    addLabel("NoteASortir", "Cliquez UNE fois sur un nom pour l'enlever de la liste à imprimer.", 5040, 2850, 2760,
-             480, 8.25);
+    addLabel("NoteASortir", "Cliquez UNE fois sur un nom pour l'enlever de la liste à imprimer.", 5040, 2850, 2760, 480,
+             8.25);
 
     m_dernier = addLabel("Dernier", fromStation(m_controller.ligneDernier()), 240, 3360, 4560, 240, 6);
 
     // The font-size area: its title and its five option buttons.
-    QLabel* policeTitre = addLabel("TitrePolice", "Taille de la police des sorties imprimantes", 240, 3660, 3600, 270, 8.25);
+    QLabel* policeTitre =
+        addLabel("TitrePolice", "Taille de la police des sorties imprimantes", 240, 3660, 3600, 270, 8.25);
     m_zones[policeTitre] = ZoneRelecture::Police;
     auto* group = new QButtonGroup(this);
     double left = 240;
@@ -154,9 +157,11 @@ ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress
     const double twips = twipsPerPixel(screen ? screen : this);
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const ControlGeometry size = AjusterFenetre(ControlGeometry{0, 0, LargeurFenetre, HauteurFenetre}, station.ratios);
-    setFixedSize(std::min(qRound(size.width / twips), area.width()), std::min(qRound(size.height / twips), area.height()));
+    setFixedSize(std::min(qRound(size.width / twips), area.width()),
+                 std::min(qRound(size.height / twips), area.height()));
+    // Centred across; its top at half the screen's height less the window's height divided by 2.3.
     move(area.x() + (area.width() - this->width()) / 2,
-         area.y() + std::max(0, qRound((area.height() - this->height()) / 2.3)));
+         area.y() + std::max(0, qRound(area.height() / 2.0 - this->height() / 2.3)));
     applyLayout(station.ratios, twips);
     // Option buttons keep their design font; these read better at the size of the labels beside them.
     for (auto [taille, option] : m_tailles)

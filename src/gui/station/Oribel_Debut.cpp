@@ -1,12 +1,15 @@
 #include "station/Oribel_Debut.h"
 
-#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScreenParts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <iterator>
 
 namespace oribel {
 
@@ -81,10 +84,10 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
         });
         m_boxes[i] = widget;
     }
-    place(addText(this, "Degre2", fromStation(m_controller.sideLabelDegre2()), Yellow, "Arial", 9, true),
-          ControlKind::Label, 8850, 1575 + 675 * 3, 750, 525, 9);
-    place(addText(this, "Degre3", fromStation(m_controller.sideLabelDegre3()), Yellow, "Arial", 9, true),
-          ControlKind::Label, 8850, 1575 + 675 * 5, 750, 525, 9);
+    QLabel* degre2 = addText(this, "Degre2", fromStation(m_controller.sideLabelDegre2()), Yellow, "Arial", 9, true);
+    place(degre2, ControlKind::Label, 8850, 1575 + 675 * 3, 750, 525, 9);
+    QLabel* degre3 = addText(this, "Degre3", fromStation(m_controller.sideLabelDegre3()), Yellow, "Arial", 9, true);
+    place(degre3, ControlKind::Label, 8850, 1575 + 675 * 5, 750, 525, 9);
 
     LabelBox* suite = addSuiteBox(this);
     connect(suite, &LabelBox::clicked, this, [this] {
@@ -99,6 +102,12 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
     applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
     // The help names the Interlocuteur, whose length varies with the edition and the site.
     fitTextToPlace(m_help);
+    // A box or a side label that took a smaller font to hold its text sets the size of its fellows.
+    std::vector<QWidget*> shown;
+    std::copy_if(m_boxes.begin(), m_boxes.end(), std::back_inserter(shown),
+                 [](QWidget* box) { return !box->isHidden(); });
+    shareSmallestFont(shown);
+    shareSmallestFont({degre2, degre3});
     refresh();
 }
 

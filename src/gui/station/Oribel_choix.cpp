@@ -1,9 +1,9 @@
 #include "station/Oribel_choix.h"
 
-#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScreenParts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +11,10 @@
 namespace oribel {
 
 namespace {
+
+// A finished module's box: greys that still read well, far from the green, yellow and red of the advice.
+const QColor FinishedFill(200, 200, 200);
+const QColor FinishedText(80, 80, 80);
 
 QColor conseilColor(Conseil conseil) {
     switch (conseil) {
@@ -112,7 +116,10 @@ void Oribel_choix::refresh() {
     showText(m_legend, legend);
     for (int i = 0; i < ChoiceController::ModuleCount; ++i) {
         const ModuleBox& box = m_controller.boxes()[i];
-        m_boxes[i]->setColors(conseilColor(box.conseil), Qt::black);
+        if (box.termine)
+            m_boxes[i]->setColors(FinishedFill, FinishedText);
+        else
+            m_boxes[i]->setColors(conseilColor(box.conseil), Qt::black);
         m_boxes[i]->setEnabled(box.enabled);
     }
     m_panel->setVisible(m_controller.printPanelVisible());

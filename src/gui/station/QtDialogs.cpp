@@ -1,9 +1,23 @@
 #include "station/QtDialogs.h"
 
+#include "widgets/ScaledScreen.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdlib>
+
+#if defined(ORIBEL_WITH_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <memory>
+#define ORIBEL_XCB 1
+#endif
 
 namespace oribel {
 
@@ -15,13 +29,81 @@ QString fromStation(const std::string& text) {
     return converted;
 }
 
+// The boxes' type at the design size: the system's small type.
+constexpr double DesignPoints = 8.25;
+
+#ifdef ORIBEL_XCB
+// The window a property of `window` names, or 0.
+xcb_window_t windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->type != XCB_ATOM_WINDOW || xcb_get_property_value_length(reply.get()) < 4)
+        return 0;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// A window manager that follows the desktop conventions names a window of its own on the root window, and that
+// window names itself again.
+bool x11WindowManager() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return true;
+    static const char Check[] = "_NET_SUPPORTING_WM_CHECK";
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof Check - 1, Check), nullptr),
+        &std::free);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!atom || atom->atom == XCB_ATOM_NONE || !screen)
+        return false;
+    const xcb_window_t manager = windowProperty(connection, screen->root, atom->atom);
+    return manager != 0 && windowProperty(connection, manager, atom->atom) == manager;
+}
+#endif
+
+// The title as a bold heading at the top of a box, in its type.
+QLabel* heading(const QString& title, const QFont& font, QWidget* box) {
+    auto* label = new QLabel(title, box);
+    label->setObjectName("Titre");
+    label->setAccessibleName(title);
+    QFont bold = font;
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
 } // namespace
+
+bool windowManagerDrawsTitles() {
+    const QString platform = QGuiApplication::platformName();
+    for (const char* without : {"offscreen", "minimal", "eglfs", "linuxfb", "vnc", "vkkhrdisplay"})
+        if (platform == QLatin1String(without))
+            return false;
+#ifdef ORIBEL_XCB
+    if (platform == QLatin1String("xcb"))
+        return x11WindowManager();
+#endif
+    return true;
+}
+
+bool QtDialogs::titleInside() const {
+    if (m_titleInside)
+        return *m_titleInside;
+    static const bool drawn = windowManagerDrawsTitles();
+    return !drawn;
+}
+
+double QtDialogs::fontSize() const {
+    return DesignPoints * (m_ratios && m_ratios->y > 0 ? m_ratios->y : 1.0f);
+}
 
 DialogAnswer QtDialogs::message(const std::string& text, const std::string& title, MessageIcon icon,
                                 MessageButtons buttons) {
     QMessageBox box(m_parent);
+    box.setFont(designFont("Arial", fontSize()));
     box.setWindowTitle(fromStation(title));
-    box.setText(fromStation(text));
     switch (icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -38,6 +120,18 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     case MessageIcon::Error:
         box.setIcon(QMessageBox::Critical);
         break;
+    }
+    if (titleInside() && !title.empty()) {
+        // The box's own heading above its text: the title in bold, the message below it.
+        box.setText(fromStation(title));
+        box.setInformativeText(fromStation(text));
+        if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+            QFont bold = box.font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+    } else {
+        box.setText(fromStation(text));
     }
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
@@ -56,6 +150,8 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
         box.setEscapeButton(cancel);
     else if (no)
         box.setEscapeButton(no);
+    // The keys go to the default button, whatever else the box holds.
+    box.defaultButton()->setFocus();
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == yes && yes)
@@ -69,32 +165,32 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     return no ? DialogAnswer::No : DialogAnswer::Ok;
 }
 
-namespace {
-
-std::optional<std::string> askText(QWidget* parent, const std::string& prompt, const std::string& title,
-                                   const std::string& defaultText, QLineEdit::EchoMode echo) {
-    QInputDialog dialog(parent);
+std::optional<std::string> QtDialogs::askText(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText, bool hidden) {
+    QInputDialog dialog(m_parent);
+    dialog.setFont(designFont("Arial", fontSize()));
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextEchoMode(echo);
+    dialog.setTextEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setWindowTitle(fromStation(title));
     dialog.setLabelText(fromStation(prompt));
     dialog.setTextValue(fromStation(defaultText));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("Annuler");
+    if (titleInside() && !title.empty())
+        if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+            layout->insertWidget(0, heading(fromStation(title), dialog.font(), &dialog));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
 }
 
-} // namespace
-
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
-    return askText(m_parent, prompt, title, defaultText, QLineEdit::Normal);
+    return askText(prompt, title, defaultText, false);
 }
 
 std::optional<std::string> QtDialogs::secret(const std::string& prompt, const std::string& title) {
-    return askText(m_parent, prompt, title, {}, QLineEdit::Password);
+    return askText(prompt, title, {}, true);
 }
 
 } // namespace oribel

@@ -10,13 +10,18 @@
 #include "widgets/ScreenParts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace oribel {
 
@@ -32,9 +37,9 @@ constexpr double GraphiqueHaut = 1500;
 constexpr double GraphiqueHauteur = 4650;
 constexpr double LignesGauche = 3000;
 constexpr double GraphiqueLargeur = 6300;
-// The text takes more of the width for the activity sentences of the ranking.
+// The text takes the width its lines need (showChart); the bars keep at least this much.
 constexpr double LignesSatisfaction = 3300;
-constexpr double LignesClassement = 5300;
+constexpr double BarresMin = 900;
 constexpr double Ecart = 100;
 
 void colorer(QLabel* label, const QColor& color) {
@@ -141,9 +146,8 @@ void StatisticsWindow::buildStats() {
     QPushButton* etalonnage = addButton(m_stats, "Fabrication", "Fabrication des étalonnages", 1830, 2100, 6000);
     QPushButton* satisfaction =
         addButton(m_stats, "Satisfaction", "Répartition du taux de satisfaction", 1830, 3000, 6000);
-    QPushButton* classement = addButton(m_stats, "Classement",
-                                        "Classement des activités du module EAR jugées très intéressantes ", 1830,
-                                        3900, 6000);
+    QPushButton* classement = addButton(
+        m_stats, "Classement", "Classement des activités du module EAR jugées très intéressantes ", 1830, 3900, 6000);
     QPushButton* fin = addButton(m_stats, "Fin", "Fin", 3930, 5550, 1800);
     auto* fichier = new QLabel(m_stats);
     fichier->setObjectName("Fichier");
@@ -194,6 +198,7 @@ void StatisticsWindow::buildStat4() {
     }
     onglets->addTab(m_populations, "Populations");
     onglets->addTab(m_limites, "Limites de l'EPP (classes 1|2|3|4|5)");
+    m_limites->installEventFilter(this);
 
     QPushButton* fin = addButton(m_stat4, "Fin", "Fin", 3930, FinHaut, 1800);
     onClick(fin, [this] { m_controller.finFabrication(); });
@@ -279,6 +284,9 @@ void StatisticsWindow::refresh() {
         front->raise();
         front->setFocus();
     }
+    // The headings change with the mode: each takes the type that holds it in its place.
+    for (ScaledScreen* page : {m_stat2, m_stat3})
+        page->fitTextToPlace(page->findChild<QLabel*>("Titre"));
 }
 
 void StatisticsWindow::lire(const std::function<void(const ProgressionLecture&)>& action) {
@@ -341,45 +349,103 @@ void StatisticsWindow::showTable() {
     for (int p = 0; p < populations && p < static_cast<int>(blocs.size()); ++p)
         for (int k = 0; k < CategoriesEPP; ++k) {
             const LigneEtalonnage& bloc = blocs[static_cast<std::size_t>(p)];
-            auto* item = cellule(QString::fromStdString(bloc.texte[static_cast<std::size_t>(k)]),
-                                 Qt::AlignCenter);
+            auto* item = cellule(QString::fromStdString(bloc.texte[static_cast<std::size_t>(k)]), Qt::AlignCenter);
             if (bloc.limitesReprises)
                 item->setForeground(QColor(128, 128, 128));
             m_limites->setItem(k, p, item);
         }
     m_limites->resizeColumnsToContents();
     m_limites->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    fitLimites();
+}
+
+// Six populations side by side: on a small screen the limits take a smaller type rather than wrap in their
+// cells. Their category column gets the width of its longest name; the scroll bar is counted in. Done again
+// each time the table is resized: it is on a tab that gets its size when first shown.
+void StatisticsWindow::fitLimites() {
+    if (m_limites->columnCount() == 0 || m_limites->rowCount() == 0)
+        return;
+    QStyle* style = m_limites->style();
+    const int marge = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_limites) + 1;
+    const int margeEntete = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_limites->verticalHeader());
+    const int place = m_limites->width() - 2 * m_limites->frameWidth() -
+                      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_limites->verticalScrollBar());
+    QFont font = designFont("Arial", 6.5 * m_station.ratios.y);
+    int entete = 0;
+    const auto tient = [&] {
+        const QFontMetricsF metrics(font);
+        double noms = 0;
+        for (int row = 0; row < m_limites->rowCount(); ++row)
+            if (const QTableWidgetItem* nom = m_limites->verticalHeaderItem(row))
+                noms = std::max(noms, metrics.horizontalAdvance(nom->text()));
+        entete = static_cast<int>(std::ceil(noms)) + 2 * margeEntete + 2;
+        // Each column less its grid line.
+        const double colonne = static_cast<double>(place - entete) / m_limites->columnCount() - 1;
+        for (int row = 0; row < m_limites->rowCount(); ++row)
+            for (int column = 0; column < m_limites->columnCount(); ++column)
+                if (const QTableWidgetItem* item = m_limites->item(row, column);
+                    item && metrics.horizontalAdvance(item->text()) + 2 * marge > colonne)
+                    return false;
+        return true;
+    };
+    while (!tient() && font.pointSizeF() > 6)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.25));
+    m_limites->setFont(font);
+    m_limites->verticalHeader()->setFixedWidth(entete);
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_limites && event->type() == QEvent::Resize)
+        fitLimites();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatisticsWindow::showChart() {
     const double f = m_station.ratios.y;
     const double rx = m_station.ratios.x;
-    const double texte = m_controller.classement() ? LignesClassement : LignesSatisfaction;
-    const double barres = GraphiqueLargeur - texte - Ecart;
     const auto pixels = [this](double twips) { return static_cast<int>(std::lround(twips / m_twips)); };
-    m_lignes->setGeometry(pixels(LignesGauche * rx), m_lignes->y(), pixels(texte * rx), m_lignes->height());
-    // The activity sentences in a smaller type than the counts.
-    m_lignes->setFont(designFont("Courier New", (m_controller.classement() ? 7.0 : 8.5) * f, true));
-    m_barres->setGeometry(pixels((LignesGauche + texte + Ecart) * rx), m_barres->y(), pixels(barres * rx),
-                          m_barres->height());
-    const double largeur = (barres - 200) * rx;
-    Graphique graphique;
+    const auto graphique = [this, f](double largeur) {
+        if (const auto& satisfaction = m_controller.satisfaction())
+            return graphiqueSatisfaction(*satisfaction, f, largeur);
+        if (const auto& classement = m_controller.classement())
+            return graphiqueClassement(*classement, m_controller.activites(), f, largeur);
+        return Graphique{};
+    };
+    // The text takes the width of its longest line, as far as the bars keep their least width; beyond that, on a
+    // screen narrower for its height, its type gets smaller. The activity sentences are in a smaller type than
+    // the counts.
+    const std::vector<std::string> lignes = graphique(0).lignes;
+    QFont font = designFont("Courier New", (m_controller.classement() ? 7.0 : 8.5) * f, true);
+    const int total = pixels(GraphiqueLargeur * rx);
+    const int ecart = pixels(Ecart * rx);
+    const int place = total - ecart - pixels(BarresMin * rx);
+    const auto largeurTexte = [&lignes](const QFont& police) {
+        double plusLongue = 0;
+        for (const std::string& ligne : lignes)
+            plusLongue = std::max(plusLongue, QFontMetricsF(police).horizontalAdvance(QString::fromStdString(ligne)));
+        return static_cast<int>(std::ceil(plusLongue)) + 4; // the picture's margin on both sides
+    };
+    while (largeurTexte(font) > place && font.pointSizeF() > 6)
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+    const int texte = std::min(largeurTexte(font), place);
+    m_lignes->setFont(font);
+    m_lignes->setGeometry(pixels(LignesGauche * rx), m_lignes->y(), texte, m_lignes->height());
+    m_barres->setGeometry(m_lignes->x() + texte + ecart, m_barres->y(), total - texte - ecart, m_barres->height());
+
     QString titre;
-    if (const auto& satisfaction = m_controller.satisfaction()) {
-        graphique = graphiqueSatisfaction(*satisfaction, f, largeur);
+    if (m_controller.satisfaction())
         titre = QString::fromStdString("Taux de satisfaction :" + m_controller.choix().partieSexe() +
                                        m_controller.choix().partieNiveau());
-    } else if (const auto& classement = m_controller.classement()) {
-        graphique = graphiqueClassement(*classement, m_controller.activites(), f, largeur);
+    else if (m_controller.classement())
         titre = QString::fromStdString("Très intéressant :" + m_controller.choix().partieSexe() +
                                        m_controller.choix().partieNiveau());
-    }
     showText(m_titreGraphique, titre.simplified());
     m_lignes->clear();
     m_barres->clear();
     // Text rows and bars share their height: the text is centred on the bar.
-    fillChart(m_lignes, graphique.lignes, {}, graphique.hauteurLigne, m_twips);
-    fillChart(m_barres, {}, graphique.barres, graphique.hauteurLigne, m_twips, std::max(4, int(6 * f)));
+    const Graphique dessin = graphique(m_barres->width() * m_twips - 200 * rx);
+    fillChart(m_lignes, dessin.lignes, {}, dessin.hauteurLigne, m_twips);
+    fillChart(m_barres, {}, dessin.barres, dessin.hauteurLigne, m_twips, std::max(4, int(6 * f)));
     m_lignes->update();
     m_barres->update();
 }

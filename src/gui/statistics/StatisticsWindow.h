@@ -32,6 +32,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ScaledScreen* addScreen(const char* name);
@@ -45,6 +46,7 @@ private:
     void buildStat2();
     void buildStat3();
     void showTable();
+    void fitLimites();
     void showChart();
     // Runs a reading of the records, with a progress bar when the file is long.
     void lire(const std::function<void(const ProgressionLecture&)>& action);

@@ -2,6 +2,8 @@
 // `lineHeight` twips, and horizontal bars drawn at coordinates given in twips.
 #pragma once
 
+#include "widgets/PaintedTexts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -11,7 +13,7 @@
 
 namespace oribel {
 
-class ChartPicture : public QWidget {
+class ChartPicture : public QWidget, public PaintedTexts {
     Q_OBJECT
 public:
     explicit ChartPicture(const QColor& background, QWidget* parent = nullptr);
@@ -23,6 +25,9 @@ public:
     void setTextColor(const QColor& color);
     void setLines(const std::vector<QString>& lines);
     const std::vector<QString>& lines() const { return m_lines; }
+    // Makes the type smaller, a quarter of a point at a time down to 6 points, until every line holds across
+    // the picture.
+    void fitTextToWidth();
 
     // A bar `thickness` pixels thick from x1 to x2 at height y.
     void addBar(double x1, double x2, double y, const QColor& color, int thickness = 7);

@@ -12,6 +12,9 @@ namespace oribel {
 
 namespace {
 
+// A box's text: centred, wrapped.
+constexpr int TextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
 bool releasedInside(QWidget* widget, QMouseEvent* event) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
@@ -101,6 +104,12 @@ void LabelBox::setRounded(bool rounded) {
     update();
 }
 
+bool LabelBox::holdsText() const {
+    const QFontMetrics metrics(font());
+    const QRect needed = metrics.boundingRect(inside(), TextFlags, m_text);
+    return needed.width() <= inside().width() + 1 && needed.height() <= inside().height() + blankBelowText(font());
+}
+
 void LabelBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -109,9 +118,12 @@ void LabelBox::paintEvent(QPaintEvent*) {
     painter.setBrush(m_fill);
     const double radius = m_rounded ? std::min(width(), height()) / 5.0 : 0.0;
     painter.drawRoundedRect(box, radius, radius);
-    painter.setPen(isEnabled() ? m_textColor : m_textColor.darker(130));
+    painter.setPen(m_textColor);
     painter.setFont(font());
-    painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    QRect painted;
+    painter.drawText(inside(), TextFlags, m_text, &painted);
+    beginPaintedTexts(inside());
+    notePaintedText(m_text, painted);
 }
 
 void LabelBox::mouseReleaseEvent(QMouseEvent* event) {

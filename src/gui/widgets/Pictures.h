@@ -2,6 +2,8 @@
 // (STOP sign, return arrow) that the station draws itself.
 #pragma once
 
+#include "widgets/PaintedTexts.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QWidget>
@@ -49,7 +51,7 @@ protected:
 
 // A clickable rounded box that paints its own centred, wrapped text: the station's buttons
 // ("Suite", the situation, module and answer boxes).
-class LabelBox : public QWidget {
+class LabelBox : public QWidget, public PaintedTexts {
     Q_OBJECT
 public:
     LabelBox(const QString& text, const QColor& fill, const QColor& textColor, QWidget* parent = nullptr);
@@ -60,6 +62,8 @@ public:
     QColor fillColor() const { return m_fill; }
     void setBorder(bool border);
     void setRounded(bool rounded);
+    // Whether the text, wrapped, holds inside the box with its font.
+    bool holdsText() const;
 
 signals:
     void clicked();
@@ -71,6 +75,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QRect inside() const { return rect().adjusted(4, 2, -4, -2); }
+
     QString m_text;
     QColor m_fill;
     QColor m_textColor;

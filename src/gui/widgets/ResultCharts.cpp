@@ -26,6 +26,7 @@ void fillChart(ChartPicture* chart, const std::vector<std::string>& lines, const
     for (const std::string& line : lines)
         converted.push_back(QString::fromStdString(line));
     chart->setLines(converted);
+    chart->fitTextToWidth();
     for (const ChartBar& bar : bars)
         chart->addBar(bar.x1, bar.x2, bar.y, toQColor(bar.colour), thickness);
 }

@@ -22,7 +22,8 @@ QColor toQColor(const RgbColour& colour);
 ChartPicture* addChart(ScaledScreen* screen, const QString& name, const QColor& background, bool bold, double left,
                        double top, double width, double height);
 
-// Fills the picture once the screen is laid out: lines every lineHeight twips, bars `thickness` pixels thick.
+// Fills the picture once the screen is laid out: lines every lineHeight twips, in a smaller type where one would
+// run past the picture, and bars `thickness` pixels thick.
 void fillChart(ChartPicture* chart, const std::vector<std::string>& lines, const std::vector<ChartBar>& bars,
                double lineHeight, double twipsPerPixel, int thickness = 7);
 

@@ -1,8 +1,13 @@
 #include "widgets/ScaledScreen.h"
 
+#include "widgets/Pictures.h"
+
 #include <QAbstractButton>
 #include <QFontMetricsF>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 #include <QLabel>
 #include <QScreen>
@@ -41,14 +46,17 @@ void ScaledScreen::applyLayout(Ratios ratios, double twipsPerPixel) {
                                         std::max(1, static_cast<int>(std::lround(g.height / twipsPerPixel))));
         }
         m_placedRects[placed.control] = placed.control->geometry();
+        m_placedFontSizes[placed.control] = placed.control->font().pointSizeF();
     }
-    // Scaled to another shape of screen, a text may need more lines than its place holds: rather than lose
-    // a line, it takes a smaller font. (Less than half a line over only clips the blank around the glyphs.)
+    // Scaled to another shape of screen, a text may need more lines or more width than its place holds:
+    // rather than lose a line or a word's ends, it takes a smaller font.
     for (const Placed& placed : m_controls) {
-        auto* label = qobject_cast<QLabel*>(placed.control);
-        if (label && label->wordWrap() && !label->text().isEmpty() &&
-            label->heightForWidth(label->width()) - label->height() >= label->fontMetrics().lineSpacing() / 2)
+        if (auto* label = qobject_cast<QLabel*>(placed.control); label && !holdsText(label, label->size()))
             fitTextToPlace(label);
+        else if (auto* box = qobject_cast<LabelBox*>(placed.control); box && !box->holdsText())
+            fitTextToBox(box);
+        else if (auto* button = qobject_cast<QAbstractButton*>(placed.control); button && !holdsText(button))
+            fitTextToWidth(button);
     }
 }
 
@@ -76,24 +84,80 @@ void ScaledScreen::fitHeightToText(QLabel* label) {
 
 void ScaledScreen::fitTextToPlace(QLabel* label) {
     auto found = m_placedRects.find(label);
-    if (found == m_placedRects.end() || !label->wordWrap())
+    if (found == m_placedRects.end())
         return;
-    const QRect placed = found->second;
+    const QSize placed = found->second.size();
     QFont font = label->font();
-    while (font.pointSizeF() > 6 && label->heightForWidth(placed.width()) > placed.height()) {
+    font.setPointSizeF(m_placedFontSizes[label]);
+    label->setFont(font);
+    while (font.pointSizeF() > 6 && !holdsText(label, placed)) {
         font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
         label->setFont(font);
     }
 }
 
+void ScaledScreen::fitTextToBox(LabelBox* box) {
+    auto found = m_placedFontSizes.find(box);
+    if (found == m_placedFontSizes.end())
+        return;
+    QFont font = box->font();
+    font.setPointSizeF(found->second);
+    box->setFont(font);
+    while (font.pointSizeF() > 6 && !box->holdsText()) {
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+        box->setFont(font);
+    }
+}
+
+bool ScaledScreen::holdsText(const QLabel* label, QSize size) {
+    if (label->text().isEmpty())
+        return true;
+    const QMargins margins = label->contentsMargins() + label->margin();
+    const QRect inside = QRect(QPoint(), size).marginsRemoved(margins);
+    const QFontMetrics metrics(label->font());
+    QSize needed;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
+        needed = label->wordWrap() ? QSize(inside.width(), label->heightForWidth(size.width()))
+                                   : label->sizeHint().shrunkBy(margins);
+    } else {
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        needed = metrics.boundingRect(inside, flags, label->text()).size();
+    }
+    return needed.width() <= inside.width() + 1 && needed.height() <= inside.height() + blankBelowText(label->font());
+}
+
 void ScaledScreen::fitTextToWidth(QAbstractButton* button) {
-    // Room for the frame of a push button or the indicator of an option button.
-    const int room = button->width() - button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) * 2 -
-                     button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button);
     QFont font = button->font();
-    while (font.pointSizeF() > 6 && QFontMetricsF(font).horizontalAdvance(button->text()) > room) {
+    while (font.pointSizeF() > 6 && !holdsText(button)) {
         font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
         button->setFont(font);
+    }
+}
+
+bool ScaledScreen::holdsText(const QAbstractButton* button) {
+    // The room the style leaves inside the frame of a push button, or beside the indicator of an option button.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents = qobject_cast<const QPushButton*>(button)    ? QStyle::SE_PushButtonContents
+                                        : qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                                    : QStyle::SE_CheckBoxContents;
+    int room = button->style()->subElementRect(contents, &option, button).width();
+    // A push button keeps its margin around the text, as its size hint does.
+    if (contents == QStyle::SE_PushButtonContents)
+        room -= 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+    return QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width() <= room + 1;
+}
+
+void shareSmallestFont(const std::vector<QWidget*>& controls) {
+    double smallest = 0;
+    for (const QWidget* control : controls)
+        smallest = smallest == 0 ? control->font().pointSizeF() : std::min(smallest, control->font().pointSizeF());
+    for (QWidget* control : controls) {
+        QFont font = control->font();
+        font.setPointSizeF(smallest);
+        control->setFont(font);
     }
 }
 

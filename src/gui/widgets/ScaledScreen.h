@@ -18,6 +18,8 @@ class QLabel;
 
 namespace oribel {
 
+class LabelBox;
+
 class ScaledScreen : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +30,8 @@ public:
     void place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
                double fontSize = 0);
 
-    // Places every registered control for these ratios, at this many twips per pixel. A word-wrapped label
-    // whose text would lose a line in its place gets a smaller font (fitTextToPlace).
+    // Places every registered control for these ratios, at this many twips per pixel. A label or a box whose
+    // text would not hold in its place gets a smaller font (fitTextToPlace, fitTextToBox).
     void applyLayout(Ratios ratios, double twipsPerPixel);
 
     // Twips per pixel of the screen this widget is shown on (15 at 96 DPI).
@@ -39,11 +41,20 @@ public:
 
     // Lets a word-wrapped label grow downwards from its placed height until its text fits.
     void fitHeightToText(QLabel* label);
-    // Makes the font of a word-wrapped label smaller, half a point at a time down to 6 points, until its
-    // text fits in its placed rectangle.
+    // Gives a label the font size of the layout again, then makes it smaller, half a point at a time down to
+    // 6 points, until its text holds in its placed rectangle: no line lost, no word past its sides. Again after
+    // the text changes.
     void fitTextToPlace(QLabel* label);
+    // The same for the text of a box.
+    void fitTextToBox(LabelBox* box);
     // The same for a button's one line of text across its width.
     void fitTextToWidth(QAbstractButton* button);
+
+    // Whether a label's text holds in a rectangle of this size, as the label lays it out. Less than the font's
+    // leading over only clips the blank under the last line.
+    static bool holdsText(const QLabel* label, QSize size);
+    // Whether a button's text holds on its one line, with a push button's margin around it.
+    static bool holdsText(const QAbstractButton* button);
 
 private:
     struct Placed {
@@ -53,9 +64,13 @@ private:
     };
     std::vector<Placed> m_controls;
     std::map<const QWidget*, QRect> m_placedRects;
+    std::map<const QWidget*, double> m_placedFontSizes;
 };
 
 // A font of the design: family as the screens name it, size in points.
 QFont designFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
+
+// Gives controls that read as one group the smallest of their font sizes.
+void shareSmallestFont(const std::vector<QWidget*>& controls);
 
 } // namespace oribel

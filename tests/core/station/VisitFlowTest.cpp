@@ -287,6 +287,9 @@ TEST_F(VisitFlow, ModuleBoxesOpenTheirPresentationPages) {
 
     choice.moduleFinished(3);
     EXPECT_FALSE(choice.boxes()[3].enabled);
+    // Finished, unlike the red box that was never open.
+    EXPECT_TRUE(choice.boxes()[3].termine);
+    EXPECT_FALSE(choice.boxes()[1].termine);
     EXPECT_TRUE(junior.passation.ModuleTermine);
     choice.clickModule(3);
     EXPECT_TRUE(navigator.calls.empty());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace oribel;
@@ -20,13 +21,13 @@ class ActivityScreensTest : public QObject, public test::ScreenDriver {
 private:
     QString numQuestion() const { return find<QLabel>("NumQuestion")->text(); }
     QString question() const { return find<QLabel>("AffQuestion")->text(); }
-    QString result() const { return find<QPlainTextEdit>("Resultats")->toPlainText(); }
+    QString result() const { return find<QTextEdit>("Resultats")->toPlainText(); }
 
     void checkAccessibleNames() const {
         for (QWidget* control : front()->findChildren<QWidget*>()) {
             const bool readable = qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control) ||
                                   qobject_cast<PictureButton*>(control) || qobject_cast<LabelBox*>(control) ||
-                                  qobject_cast<QPlainTextEdit*>(control);
+                                  qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control);
             if (readable && control->isVisible())
                 QVERIFY2(!control->accessibleName().isEmpty(),
                          qPrintable(front()->objectName() + " " + control->objectName()));
