@@ -2,7 +2,8 @@
 
 ORIBEL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
                  fonts-liberation xvfb xauth x11-utils procps poppler-utils
-                 cups-daemon cups-client) # a private print server for the printing test
+                 cups-daemon cups-client # a private print server for the printing test
+                 lintian desktop-file-utils python3) # the package test: Debian's checks, a terminal
 
 ensure_packages() {
     local missing=()
