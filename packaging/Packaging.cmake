@@ -5,18 +5,35 @@ set(ORIBEL_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS oribel oribel-admin oribel-admin-print RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${ORIBEL_PACKAGING_DIR}/oribel-init-station ${ORIBEL_PACKAGING_DIR}/oribel-kiosk
-        DESTINATION ${CMAKE_INSTALL_BINDIR})
+                 ${ORIBEL_PACKAGING_DIR}/oribel-station DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Run by oribel-station only, not a command: it lives beside the programs, under libexec.
+install(TARGETS oribel-message RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/oribel)
+# A stripped package keeps no compiler identification either (the .comment sections), as Debian's own
+# packages do. CPack strips through this same install step.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program ${CMAKE_INSTALL_BINDIR}/oribel ${CMAKE_INSTALL_BINDIR}/oribel-admin
+                        ${CMAKE_INSTALL_BINDIR}/oribel-admin-print ${CMAKE_INSTALL_LIBEXECDIR}/oribel/oribel-message)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\"
+                            RESULT_VARIABLE stripped)
+            if(NOT stripped EQUAL 0)
+                message(FATAL_ERROR \"objcopy failed on \${program}\")
+            endif()
+        endforeach()
+    endif()")
 
 # The shipped data, under its own names: oribel-init-station makes a station directory of it.
 file(GLOB ORIBEL_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 install(FILES ${ORIBEL_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/oribel)
 
 install(FILES ${ORIBEL_PACKAGING_DIR}/oribel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ORIBEL_PACKAGING_DIR}/icons/oribel.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${ORIBEL_PACKAGING_DIR}/oribel-session.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions
         RENAME oribel.desktop)
 
 # Man pages, compressed reproducibly (no name, no date in the gzip header).
-set(ORIBEL_MAN_PAGES oribel oribel-admin oribel-init-station oribel-kiosk)
+set(ORIBEL_MAN_PAGES oribel oribel-admin oribel-admin-print oribel-init-station oribel-kiosk oribel-station)
 set(ORIBEL_MAN_OUTPUTS)
 foreach(page ${ORIBEL_MAN_PAGES})
     set(source ${ORIBEL_PACKAGING_DIR}/man/${page}.1)
@@ -39,6 +56,8 @@ add_custom_command(OUTPUT ${ORIBEL_CHANGELOG}
 add_custom_target(oribel-changelog ALL DEPENDS ${ORIBEL_CHANGELOG})
 install(FILES ${ORIBEL_PACKAGING_DIR}/doc/copyright ${ORIBEL_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The lintian tags that do not apply to this package, each with its reason.
+install(FILES ${ORIBEL_PACKAGING_DIR}/lintian/oribel DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME oribel)
@@ -78,6 +97,6 @@ if(ORIBEL_BUILD_TESTS)
     add_test(NAME package.deb
              COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/deb_package_test.sh ${CMAKE_BINARY_DIR}
                      ${CMAKE_SOURCE_DIR}/data ${PROJECT_VERSION})
-    set_tests_properties(package.deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 240
+    set_tests_properties(package.deb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 480
                                                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()

@@ -3,7 +3,8 @@
 ORIBEL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libbenchmark-dev
                  fonts-liberation xvfb xauth x11-utils procps poppler-utils
                  cups-daemon cups-client # a private print server for the printing test
-                 bindfs fuse3) # two mounts of one folder for the shared-folder test
+                 bindfs fuse3 # two mounts of one folder for the shared-folder test
+                 lintian desktop-file-utils python3) # the package test: Debian's checks, a terminal
 
 ensure_packages() {
     local missing=()

@@ -1,8 +1,9 @@
 // oribel-admin: the operator's command-line tool over a station directory. It produces the reports
 // of saved visits as text files or on the station's printer, as the re-reading window does, and the
-// operator code line of Site.ini.
+// operator code line of Site.ini (typed without echo when the standard input is a terminal).
 #include "admin/AdminTool.h"
 #include "admin/Command.h"
+#include "admin/Terminal.h"
 #include "station/Clock.h"
 #include "storage/FileOps.h"
 
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     oribel::removeTemporariesOnSignals();
     try {
         const oribel::SystemClock clock;
-        return oribel::admin::runAdminTool(argc, argv, std::cin, std::cout, std::cerr, clock);
+        const auto terminal = oribel::admin::standardInputTerminal();
+        return oribel::admin::runAdminTool(argc, argv, std::cin, std::cout, std::cerr, clock, terminal.get());
     } catch (const std::exception& error) {
         return oribel::admin::fail(std::cerr, std::string("erreur inattendue : ") + error.what());
     }

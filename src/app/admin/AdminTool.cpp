@@ -57,8 +57,8 @@ std::string usage() {
     return text += UsageTail;
 }
 
-int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, std::ostream& err,
-                 const Clock& clock) {
+int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, std::ostream& err, const Clock& clock,
+                 Terminal* terminal) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path directory = currentDirectory();
     std::vector<std::string> words;
@@ -89,7 +89,7 @@ int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, st
 
     ConsoleDialogs dialogs(err);
     SilentProgress progress;
-    AdminContext context{directory, in, out, err, clock, dialogs, progress, modulesStation(), argc, argv};
+    AdminContext context{directory, in, out, err, clock, dialogs, progress, modulesStation(), argc, argv, terminal};
     return command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));
 }
 

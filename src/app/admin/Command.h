@@ -21,6 +21,8 @@ class Station;
 
 namespace admin {
 
+class Terminal;
+
 // Exit codes of the tool.
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitFailed = 1; // a name could not be produced, or no printer
@@ -43,6 +45,8 @@ struct AdminContext {
     // The program's arguments, for a command that starts the Qt application.
     int& argc;
     char** argv;
+    // The terminal the operator types on; nullptr when the standard input is not one.
+    Terminal* terminal = nullptr;
 
     // False, and told on `err`, when the directory holds no Oribel.Ini.
     bool requireStation() const;

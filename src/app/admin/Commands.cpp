@@ -8,6 +8,7 @@ std::span<const AdminCommand* const> adminCommands() {
         &exportTextCommand(),
         &printCommand(),
         &operatorCodeCommand(),
+        &initCommand(),
         &buildNormsCommand(),
         &satisfactionCommand(),
         &earRankingCommand(),

@@ -13,6 +13,7 @@ const AdminCommand& listCommand();
 const AdminCommand& exportTextCommand();
 const AdminCommand& printCommand();
 const AdminCommand& operatorCodeCommand();
+const AdminCommand& initCommand();
 const AdminCommand& buildNormsCommand();
 const AdminCommand& satisfactionCommand();
 const AdminCommand& earRankingCommand();

@@ -1,11 +1,12 @@
-// code-operateur: the CodeOperateur= line of Site.ini for a code read on the standard input.
+// code-operateur: the CodeOperateur= line of Site.ini for a code typed on the terminal or read on the
+// standard input.
 #include "Commands.h"
+#include "OperatorCodeEntry.h"
 #include "station/OperatorCode.h"
 #include "station/SiteIdentity.h"
 #include "station/Station.h"
 #include "storage/FileNames.h"
 
-#include <istream>
 #include <ostream>
 
 namespace oribel::admin {
@@ -17,20 +18,18 @@ public:
     std::string_view name() const override { return "code-operateur"; }
     std::string_view synopsis() const override { return "code-operateur"; }
     std::string_view description() const override {
-        return "lit un code sur l'entrée standard et affiche la ligne CodeOperateur=\n"
+        return "demande un code (tapé deux fois sans être affiché sur un terminal, sinon la\n"
+               "première ligne de l'entrée standard) et affiche la ligne CodeOperateur=\n"
                "à mettre dans Site.ini (le code haché, jamais en clair)";
     }
 
     int run(AdminContext& context, const std::vector<std::string>& args) const override {
         if (!args.empty())
             return fail(context.err, "code-operateur ne prend pas d'argument : le code se tape sur l'entrée standard.");
-        std::string code;
-        std::getline(context.in, code);
-        if (code.ends_with('\r'))
-            code.pop_back();
-        if (code.empty())
-            return fail(context.err, "code-operateur : le code est vide.");
-        context.out << "CodeOperateur=" << nouveauCodeOperateur(code) << "\n";
+        const std::optional<std::string> code = enterOperatorCode(context, name());
+        if (!code)
+            return ExitUsage;
+        context.out << "CodeOperateur=" << nouveauCodeOperateur(*code) << "\n";
         // The line is pasted by hand: warn before a second line or a bad file locks the station's keys.
         const SiteIdentity site = readSiteIdentity(resolveNoCase(context.directory, NomFichierSite));
         if (site.codeOperateurBloque())

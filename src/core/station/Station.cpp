@@ -113,8 +113,7 @@ void Station::Demarrer(ScreenSize screen) {
             echangerNormesBelges();
         }
     } else {
-        ratios = computeRatios(screen.widthTwips, screen.heightTwips, DesignWidthTwipsWide);
-        EcrireConfiguration();
+        EcrireConfigurationInitiale(screen);
     }
 
     if (EditionBelgique)
@@ -229,6 +228,12 @@ bool Station::EcrireConfiguration() {
     if (isReadOnly(path))
         return false;
     return replaceAtomically(path, encodeLinesCrLf(formatConfiguration(lignesConfiguration())));
+}
+
+bool Station::EcrireConfigurationInitiale(ScreenSize screen) {
+    appliquerDefauts();
+    ratios = computeRatios(screen.widthTwips, screen.heightTwips, DesignWidthTwipsWide);
+    return EcrireConfiguration();
 }
 
 void Station::VerifierImprimante() {

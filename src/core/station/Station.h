@@ -43,6 +43,9 @@ public:
     // Rewrites Oribel.Ini from the state; false when the file could not be replaced or is read-only
     // (then left untouched).
     bool EcrireConfiguration();
+    // The Oribel.Ini of a first start on this screen: the defaults, with the ratios of a first start.
+    // False as for EcrireConfiguration.
+    bool EcrireConfigurationInitiale(ScreenSize screen);
 
     // A file of the station directory, matched without regard to case.
     std::filesystem::path fichierStation(std::string_view name) const;

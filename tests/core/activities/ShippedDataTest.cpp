@@ -195,6 +195,30 @@ TEST_P(ShippedDataFile, SaysItIsDemonstrationData) {
     EXPECT_TRUE(found);
 }
 
+TEST_P(ShippedDataFile, SpeaksToThePupilAsTheScreensDoWithVous) {
+    // The words of "tu" ("Demande-toi si tu aimes...", "Garde tes dessins"), "t'" included; letters are
+    // ASCII or the accented letters of Windows-1252 (0xC0 and above).
+    const std::set<std::string> familiar = {"tu", "toi", "te", "ta", "ton", "tes", "tien", "tienne", "tiens"};
+    auto isLetter = [](unsigned char c) { return std::isalpha(c) || c >= 0xC0; };
+    for (std::size_t i = GetParam().headerLines; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i];
+        for (std::size_t start = 0; start < line.size();) {
+            if (!isLetter(static_cast<unsigned char>(line[start]))) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            std::string word;
+            for (; end < line.size() && isLetter(static_cast<unsigned char>(line[end])); ++end)
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(line[end])));
+            // "t'" but not the "-t-" of "a-t-il".
+            const bool elided = word == "t" && end < line.size() && line[end] == '\'';
+            EXPECT_FALSE(familiar.count(word) || elided) << "line " << i + 1 << ": " << line;
+            start = end;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedData, ShippedDataFile, testing::ValuesIn(kFiles),
                          [](const testing::TestParamInfo<ShippedFile>& info) {
                              std::string name = info.param.name;

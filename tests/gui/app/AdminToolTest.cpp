@@ -6,13 +6,17 @@
 #include "admin/Command.h"
 #include "admin/Commands.h"
 #include "admin/ConsoleDialogs.h"
+#include "admin/NullPrinter.h"
+#include "admin/OperatorCodeEntry.h"
 #include "admin/SilentProgress.h"
+#include "admin/Terminal.h"
 #include "PdfText.h"
 #include "QtPrint.h"
 #include "station/Clock.h"
 #include "station/OperatorCode.h"
 #include "station/Passation.h"
 #include "station/SiteIdentity.h"
+#include "station/Station.h"
 #include "support/EppAnswers.h"
 #include "support/LocalStation.h"
 #include "support/UnwritableDirectory.h"
@@ -70,8 +74,13 @@ const std::string UsagePrint =
     "  print [--simplified] NOM... imprime les comptes rendus de chaque sauvegarde NOM sur l'imprimante\n"
     "                              de Site.ini (--simplified : édition simplifiée du module EPP)\n";
 const std::string UsageOperatorCode =
-    "  code-operateur              lit un code sur l'entrée standard et affiche la ligne CodeOperateur=\n"
+    "  code-operateur              demande un code (tapé deux fois sans être affiché sur un terminal, sinon la\n"
+    "                              première ligne de l'entrée standard) et affiche la ligne CodeOperateur=\n"
     "                              à mettre dans Site.ini (le code haché, jamais en clair)\n";
+const std::string UsageInit =
+    "  init [--code]               écrit Oribel.Ini comme le premier lancement de la station, s'il n'existe pas\n"
+    "                              (--code : demande aussi le code opérateur, comme code-operateur, et écrit\n"
+    "                              sa ligne CodeOperateur= dans Site.ini)\n";
 const std::string UsageBuildNorms =
     "  build-norms                 construit Etalon.par dans le dossier de la station à partir de Resultat.par\n"
     "                              du dossier commun, en remplaçant l'étalonnage précédent\n";
@@ -110,6 +119,44 @@ public:
     std::vector<std::string> messages;
 };
 
+// A terminal on which the operator types these lines, in turn; past them, the end of the input.
+class ScriptedTerminal : public Terminal {
+public:
+    explicit ScriptedTerminal(std::vector<std::optional<std::string>> typed) : m_typed(std::move(typed)) {}
+    std::optional<std::string> readHidden(std::string_view prompt) override {
+        prompts.emplace_back(prompt);
+        if (m_next >= m_typed.size())
+            return std::nullopt;
+        return m_typed[m_next++];
+    }
+    std::vector<std::string> prompts;
+
+private:
+    std::vector<std::optional<std::string>> m_typed;
+    std::size_t m_next = 0;
+};
+
+// "<fin>" in a list of typed lines stands for the end of the input (Ctrl+D).
+std::vector<std::optional<std::string>> typedLines(const QStringList& lines) {
+    std::vector<std::optional<std::string>> typed;
+    for (const QString& line : lines)
+        typed.push_back(line == "<fin>" ? std::nullopt : std::optional(line.toStdString()));
+    return typed;
+}
+
+// The value of CodeOperateur= in Site.ini, and the file without that line.
+std::pair<std::string, std::string> splitCodeLine(const std::string& site) {
+    const std::size_t start = site.find("CodeOperateur=");
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = site.find('\n', start);
+    const std::string line = site.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+    std::string value = line.substr(14);
+    while (!value.empty() && (value.back() == '\n' || value.back() == '\r'))
+        value.pop_back();
+    return {value, site.substr(0, start) + site.substr(start + line.size())};
+}
+
 } // namespace
 
 class AdminToolTest : public QObject {
@@ -134,7 +181,8 @@ private:
     };
     // The tool on these arguments, after --station and the station directory unless told otherwise, with
     // `input` on its standard input.
-    Run admin(const QStringList& arguments, bool inStation = true, const std::string& input = {}) {
+    Run admin(const QStringList& arguments, bool inStation = true, const std::string& input = {},
+              Terminal* terminal = nullptr) {
         std::vector<std::string> words{"oribel-admin"};
         if (inStation)
             words.insert(words.end(), {"--station", station()});
@@ -147,7 +195,7 @@ private:
         std::istringstream in(input);
         std::ostringstream out;
         std::ostringstream err;
-        const int exitCode = runAdminTool(static_cast<int>(words.size()), argv.data(), in, out, err, m_clock);
+        const int exitCode = runAdminTool(static_cast<int>(words.size()), argv.data(), in, out, err, m_clock, terminal);
         return {exitCode, out.str(), err.str()};
     }
 
@@ -272,7 +320,7 @@ private slots:
         const std::string text = usage();
         QVERIFY2(text.starts_with(UsageHead + UsageList + UsageExportText), text.c_str());
         QVERIFY2(text.find(UsagePrint) != std::string::npos, text.c_str());
-        QVERIFY2(text.ends_with(UsageOperatorCode + UsageBuildNorms + UsageSatisfaction + UsageEarRanking +
+        QVERIFY2(text.ends_with(UsageOperatorCode + UsageInit + UsageBuildNorms + UsageSatisfaction + UsageEarRanking +
                                 UsageExportRecords + UsageTail),
                  text.c_str());
     }
@@ -686,6 +734,192 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.starts_with("CodeOperateur=pbkdf2-sha256$"), run.out.c_str());
         QCOMPARE(run.err, err.toStdString());
+    }
+
+    // On a terminal the code is typed twice without echo, as a password is; the standard input is not read
+    // past the terminal.
+    void operatorCodeOnATerminalIsTypedTwice_data() {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<QString>("err");
+        const QString differ = "oribel-admin : code-operateur : les deux codes tapés diffèrent.\n";
+        const QString empty = "oribel-admin : code-operateur : le code est vide.\n";
+        QTest::newRow("the same twice") << QStringList{"Tilleuls 2026", "Tilleuls 2026"} << 2 << "";
+        QTest::newRow("accents") << QStringList{"Clé été", "Clé été"} << 2 << "";
+        QTest::newRow("two codes") << QStringList{"1234", "1243"} << 2 << differ;
+        QTest::newRow("case differs") << QStringList{"abcd", "ABCD"} << 2 << differ;
+        QTest::newRow("confirmation left empty") << QStringList{"1234", ""} << 2 << differ;
+        QTest::newRow("end of input at the confirmation") << QStringList{"1234", "<fin>"} << 2 << differ;
+        QTest::newRow("empty code") << QStringList{"", ""} << 1 << empty;
+        QTest::newRow("end of input") << QStringList{"<fin>"} << 1 << empty;
+    }
+    void operatorCodeOnATerminalIsTypedTwice() {
+        QFETCH(QStringList, typed);
+        QFETCH(int, prompts);
+        QFETCH(QString, err);
+        ScriptedTerminal terminal(typedLines(typed));
+        const Run run = admin({"code-operateur"}, true, "5678\n", &terminal);
+        const std::vector<std::string> asked{std::string(PromptCode), std::string(PromptConfirmation)};
+        QCOMPARE(terminal.prompts, std::vector<std::string>(asked.begin(), asked.begin() + prompts));
+        QCOMPARE(run.err, err.toStdString());
+        if (!err.isEmpty()) {
+            QCOMPARE(run.exitCode, 2);
+            QCOMPARE(run.out, "");
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        const std::string stored = parseSiteIdentity(run.out).CodeOperateur;
+        QVERIFY2(run.out == "CodeOperateur=" + stored + "\n" && stored.starts_with("pbkdf2-sha256$"), run.out.c_str());
+        QVERIFY(codeOperateurCorrect(stored, typed[0].toStdString()));
+        QVERIFY(!codeOperateurCorrect(stored, "5678"));
+    }
+
+    // init makes a prepared directory a station: the Oribel.Ini of a first start, which every command then
+    // accepts and after which the station sees no first start.
+    void initWritesTheOribelIniOfAFirstStart() {
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        QCOMPARE(admin({"list"}).exitCode, 2);
+        const Run run = admin({"init"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.out, "Écrit : Oribel.Ini\n");
+        QCOMPARE(run.exitCode, 0);
+        const std::string written = readFile(path("Oribel.Ini"));
+        QCOMPARE(admin({"list"}).exitCode, 0);
+
+        // The station's own first start, on the screen oribel-admin gives its station, writes the same bytes.
+        const std::filesystem::path directory = std::filesystem::canonical(station());
+        RecordingDialogs dialogs;
+        NullPrinter printer;
+        Station started(directory, m_clock, dialogs, printer, modulesStation());
+        started.Demarrer(ScreenSize{});
+        QVERIFY(!started.PremierLancement);
+        QCOMPARE(readFile(path("Oribel.Ini")), written);
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        Station first(directory, m_clock, dialogs, printer, modulesStation());
+        first.Demarrer(ScreenSize{});
+        QVERIFY(first.PremierLancement);
+        QCOMPARE(readFile(path("Oribel.Ini")), written);
+        QCOMPARE(std::count(written.begin(), written.end(), '\n'), 11);
+        QVERIFY2(written.find("\r\n" + directory.string() + "\r\n" + directory.string() + "\r\n") != std::string::npos,
+                 written.c_str());
+    }
+
+    // The directory is named as the station names its own (no "." or "..", links followed), and an
+    // Oribel.Ini present under any case is kept.
+    void initKeepsOribelIniAndNamesTheDirectoryAsTheStationDoes_data() {
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("present") << "Oribel.Ini"
+                                 << "{station}"
+                                 << "Gardé : Oribel.Ini (déjà présent)\n";
+        QTest::newRow("present in capitals") << "ORIBEL.INI"
+                                             << "{station}"
+                                             << "Gardé : Oribel.Ini (déjà présent)\n";
+        QTest::newRow("dot and dot-dot") << ""
+                                         << "{station}/./Impressions/.."
+                                         << "Écrit : Oribel.Ini\n";
+        QTest::newRow("link") << ""
+                              << "{station}/lien"
+                              << "Écrit : Oribel.Ini\n";
+    }
+    void initKeepsOribelIniAndNamesTheDirectoryAsTheStationDoes() {
+        QFETCH(QString, present);
+        QFETCH(QString, station);
+        QFETCH(QString, out);
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        QVERIFY(QDir(m_dir->path()).mkdir("Impressions"));
+        QVERIFY(QFile::link(m_dir->path(), path("lien")));
+        if (!present.isEmpty())
+            writeFile(path(present), "Arial\r\n");
+        const Run run = admin({"--station", station, "init"}, false);
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.out, out.toStdString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(files("", {"oribel.ini"}), present.isEmpty() ? QStringList{"Oribel.Ini"} : QStringList{present});
+        if (!present.isEmpty()) {
+            QCOMPARE(readFile(path(present)), "Arial\r\n");
+            return;
+        }
+        // Lines 5 and 6, the results and common directories.
+        const std::string own = std::filesystem::canonical(this->station()).string();
+        const std::string written = readFile(path("Oribel.Ini"));
+        QVERIFY2(written.starts_with("Arial\r\n 9 \r\n 0 \r\n 0 \r\n" + own + "\r\n" + own + "\r\n"), written.c_str());
+    }
+
+    void initRefusesWhatItCannotDo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("unknown argument") << QStringList{"--station", "{station}", "init", "--force"} << 2
+                                          << "oribel-admin : init : argument inconnu : --force\n";
+        QTest::newRow("missing directory") << QStringList{"--station", "{station}/absent", "init"} << 2
+                                           << "oribel-admin : le dossier {station}/absent n'existe pas.\n";
+        QTest::newRow("a file") << QStringList{"--station", "{station}/notes", "init"} << 2
+                                << "oribel-admin : {station}/notes n'est pas un dossier.\n";
+    }
+    void initRefusesWhatItCannotDo() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, err);
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        const Run run = admin(arguments, false);
+        QCOMPARE(run.err, expand(err));
+        QCOMPARE(run.out, "");
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY(!QFile::exists(path("Oribel.Ini")));
+    }
+
+    // init --code asks for the code as code-operateur does and sets its line in Site.ini, in place of the
+    // one there; the other lines stay as the operator wrote them.
+    void initWithCodeSetsTheLineOfSiteIni_data() {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<bool>("onATerminal");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("others"); // Site.ini after, without the line of the code
+        const QString site = "NomSite=CIO des Tilleuls\r\nImprimante=PDF\r\n";
+        QTest::newRow("piped, no code yet") << site << false << "1234" << site;
+        QTest::newRow("terminal, no code yet") << site << true << "Clé été" << site;
+        QTest::newRow("terminal, a code to replace") << "NomSite=CIO\r\ncodeoperateur = ancien\r\nImprimante=PDF\r\n"
+                                                     << true << "nouveau"
+                                                     << "NomSite=CIO\r\nImprimante=PDF\r\n";
+        QTest::newRow("no Site.ini") << "" << true << "1234"
+                                     << "";
+    }
+    void initWithCodeSetsTheLineOfSiteIni() {
+        QFETCH(QString, site);
+        QFETCH(bool, onATerminal);
+        QFETCH(QString, code);
+        QFETCH(QString, others);
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        QVERIFY(QFile::remove(path("Site.ini")));
+        if (!site.isEmpty())
+            writeFile(path("Site.ini"), site.toStdString());
+        ScriptedTerminal terminal(typedLines({code, code}));
+        const Run run = admin({"init", "--code"}, true, onATerminal ? "" : code.toStdString() + "\n",
+                              onATerminal ? &terminal : nullptr);
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.out, "Écrit : Oribel.Ini\nÉcrit : CodeOperateur= dans Site.ini\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(terminal.prompts.size(), onATerminal ? 2u : 0u);
+        const auto [stored, rest] = splitCodeLine(readFile(path("Site.ini")));
+        QVERIFY(codeOperateurCorrect(stored, code.toStdString()));
+        QVERIFY(stored.starts_with("pbkdf2-sha256$"));
+        QCOMPARE(parseSiteIdentity(readFile(path("Site.ini"))).CodeOperateur, stored);
+        QCOMPARE(rest, others.toStdString());
+    }
+
+    // A refused code leaves Site.ini as it was; Oribel.Ini, written first, stays.
+    void initWithARefusedCodeLeavesSiteIni() {
+        QVERIFY(QFile::remove(path("Oribel.Ini")));
+        const std::string site = readFile(path("Site.ini"));
+        ScriptedTerminal terminal(typedLines({"1234", "1235"}));
+        const Run run = admin({"init", "--code"}, true, "", &terminal);
+        QCOMPARE(run.err, "oribel-admin : init : les deux codes tapés diffèrent.\n");
+        QCOMPARE(run.out, "Écrit : Oribel.Ini\n");
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(readFile(path("Site.ini")), site);
+        QVERIFY(QFile::exists(path("Oribel.Ini")));
     }
 
     // Satisfaction: the title on the first line, the text of the message right below it.
