@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>

@@ -47,7 +47,8 @@ public:
     void fitTextToPlace(QLabel* label);
     // The same for the text of a box.
     void fitTextToBox(LabelBox* box);
-    // The same for a button's one line of text across its width.
+    // Makes a button's font smaller from the one it has, half a point at a time down to 6 points, until its one
+    // line of text holds across it.
     void fitTextToWidth(QAbstractButton* button);
 
     // Whether a label's text holds in a rectangle of this size, as the label lays it out. Less than the font's
