@@ -345,19 +345,21 @@ bool replaceAtomically(const fs::path& path, std::string_view bytes) {
 
 std::optional<FileReplacement> FileReplacement::begin(const fs::path& path) {
     fs::path temporary;
-    const int fd = createTemporary(path, temporary);
+    int slot = -1;
+    const int fd = createTemporary(path, temporary, slot);
     if (fd < 0)
         return std::nullopt;
-    return FileReplacement(path, std::move(temporary), fd);
+    return FileReplacement(path, std::move(temporary), fd, slot);
 }
 
-FileReplacement::FileReplacement(fs::path path, fs::path temporary, int fd)
-    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd) {}
+FileReplacement::FileReplacement(fs::path path, fs::path temporary, int fd, int slot)
+    : m_path(std::move(path)), m_temporary(std::move(temporary)), m_fd(fd), m_slot(slot) {}
 
 FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     : m_path(std::move(other.m_path)), m_temporary(std::move(other.m_temporary)), m_fd(other.m_fd),
-      m_buffer(std::move(other.m_buffer)), m_failed(other.m_failed) {
+      m_slot(other.m_slot), m_buffer(std::move(other.m_buffer)), m_failed(other.m_failed) {
     other.m_fd = -1;
+    other.m_slot = -1;
 }
 
 FileReplacement::~FileReplacement() {
@@ -369,6 +371,8 @@ void FileReplacement::abandon() noexcept {
         return;
     ::close(m_fd);
     ::unlink(m_temporary.c_str());
+    releaseTemporary(m_slot);
+    m_slot = -1;
     m_fd = -1;
 }
 
@@ -396,10 +400,13 @@ bool FileReplacement::commit() {
     const bool synced = syncRetrying(m_fd);
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
-    if (!synced || !closed || ::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
+    const bool renamed = synced && closed && ::rename(m_temporary.c_str(), m_path.c_str()) == 0;
+    if (!renamed)
         ::unlink(m_temporary.c_str());
+    releaseTemporary(m_slot);
+    m_slot = -1;
+    if (!renamed)
         return false;
-    }
     syncDirectory(directoryOf(m_path));
     return true;
 }

@@ -86,13 +86,14 @@ public:
     bool commit();
 
 private:
-    FileReplacement(std::filesystem::path path, std::filesystem::path temporary, int fd);
+    FileReplacement(std::filesystem::path path, std::filesystem::path temporary, int fd, int slot);
     bool flush();
     void abandon() noexcept;
 
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;
     int m_fd = -1;
+    int m_slot = -1; // the signal handler's hold on the temporary
     std::string m_buffer;
     bool m_failed = false;
 };
