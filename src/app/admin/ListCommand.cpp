@@ -27,7 +27,8 @@ public:
             return ExitUsage;
         NullPrinter printer;
         const std::unique_ptr<Station> station = context.openStation(printer);
-        const ListeSauvegardes liste = listerSauvegardes(station->cheminDossier(station->DossierResultats));
+        const ListeSauvegardes liste =
+            listerSauvegardes(station->cheminDossier(station->DossierResultats), station->directory());
         // A name is one line on a terminal, whatever characters it holds.
         for (const std::string& name : liste.noms)
             context.out << printableName(name) << '\n';

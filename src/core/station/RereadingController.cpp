@@ -28,7 +28,7 @@ RereadingController::RereadingController(Station& station, Navigator& navigator,
     p.EnRelecture = false;
     p.ChargeeDepuisSauvegarde = false;
     p.ModulesARelire.clear();
-    ListeSauvegardes liste = listerSauvegardes(station.cheminDossier(station.DossierResultats));
+    ListeSauvegardes liste = listerSauvegardes(station.cheminDossier(station.DossierResultats), station.directory());
     m_sauvegardes = std::move(liste.noms);
     m_dernier = std::move(liste.dernier);
 }

@@ -1,15 +1,18 @@
 #include "station/SaveFile.h"
 
 #include "station/Station.h"
-#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
+#include "storage/SaveListCache.h"
 #include "storage/SaveNames.h"
 #include "storage/StationFiles.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -64,24 +67,72 @@ std::u32string cleDeTri(std::string_view utf8) {
     return key;
 }
 
+// Files read at once when listing: enough to keep a share busy, few enough for any server.
+constexpr unsigned ParallelReads = 16;
+
 } // namespace
 
-ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats) {
+ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats,
+                                   const std::filesystem::path& dossierStation) {
     namespace fs = std::filesystem;
     ListeSauvegardes liste;
+    const auto entries = listDirectory(dossierResultats);
+    if (!entries)
+        return liste;
+
+    // The cache lives in the station's own folder, never in a results folder that other stations share.
     std::error_code error;
-    for (fs::directory_iterator it(dossierResultats, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    const fs::path folder = fs::absolute(dossierResultats, error).lexically_normal();
+    const auto stationIdentity = dossierStation.empty() ? std::nullopt : fileIdentity(dossierStation);
+    const bool cached = !error && stationIdentity && stationIdentity != fileIdentity(dossierResultats);
+    const fs::path cacheFile = cached ? dossierStation / SaveListCacheName : fs::path();
+    const std::string oldBytes = cached ? readRegularFile(cacheFile, MaxSaveListCacheSize).bytes : std::string();
+    const SaveListCache known = SaveListCache::parse(oldBytes, folder.native());
+    SaveListCache learnt;
+
+    // A file may be rewritten within the tick of its time without its time changing: what was read of a
+    // file written in the last seconds is not kept.
+    const std::int64_t settled =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() -
+        2;
+
+    std::vector<const DirectoryEntry*> toRead;
+    for (const DirectoryEntry& entry : *entries) {
+        const std::string& name = entry.name;
         // Hidden files are temporaries (a save being written among them); the last-passation files come last.
         if (name.empty() || name.front() == '.' || isTextReportName(name) || isNamedLikeStationFile(name))
             continue;
-        // Only the first six characters of the save tag are read, never a whole file.
-        const FileContent start = readFilePrefix(it->path(), 6);
-        if (start.failure == ReadFailure::ReadError)
+        if (entry.failure == ReadFailure::ReadError)
             liste.illisibles.push_back(name);
-        else if (start.failure == ReadFailure::None && start.bytes == "WORIBE")
-            liste.noms.push_back(name);
+        if (entry.failure != ReadFailure::None)
+            continue;
+        if (const auto save = known.isSave(entry)) {
+            if (*save)
+                liste.noms.push_back(name);
+            learnt.set(name, {entry.size, entry.mtimeSeconds, entry.mtimeNanoseconds, *save});
+        } else {
+            toRead.push_back(&entry);
+        }
     }
+    // Only the first six characters of the save tag are read, never a whole file.
+    std::vector<std::string> names;
+    names.reserve(toRead.size());
+    for (const DirectoryEntry* entry : toRead)
+        names.push_back(entry->name);
+    const std::vector<FileContent> starts = readFilePrefixes(dossierResultats, names, 6, ParallelReads);
+    for (std::size_t i = 0; i < toRead.size(); ++i) {
+        const DirectoryEntry& entry = *toRead[i];
+        if (starts[i].failure == ReadFailure::ReadError)
+            liste.illisibles.push_back(entry.name);
+        if (starts[i].failure != ReadFailure::None)
+            continue;
+        const bool save = starts[i].bytes == "WORIBE";
+        if (save)
+            liste.noms.push_back(entry.name);
+        if (entry.mtimeSeconds < settled)
+            learnt.set(entry.name, {entry.size, entry.mtimeSeconds, entry.mtimeNanoseconds, save});
+    }
+
     const auto ordre = [](const std::string& a, const std::string& b) {
         const auto ka = cleDeTri(a);
         const auto kb = cleDeTri(b);
@@ -89,11 +140,29 @@ ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats
     };
     std::sort(liste.noms.begin(), liste.noms.end(), ordre);
     std::sort(liste.illisibles.begin(), liste.illisibles.end(), ordre);
-    for (const char* dernier : {"Woribel.sos", "Woribels.sos"})
-        if (const auto found = findFileNoCase(dossierResultats, dernier); found && fs::is_regular_file(*found, error)) {
-            liste.noms.emplace_back(dernier);
-            liste.dernier = enMajuscules(dernier);
+    // As findFileNoCase finds them: the entry spelt exactly, else the smallest name that matches.
+    for (const std::string_view dernier : {std::string_view("Woribel.sos"), std::string_view("Woribels.sos")}) {
+        const DirectoryEntry* found = nullptr;
+        for (const DirectoryEntry& entry : *entries) {
+            if (entry.name == dernier) {
+                found = &entry;
+                break;
+            }
+            if (equalsNoCase(entry.name, dernier) && (!found || entry.name < found->name))
+                found = &entry;
         }
+        if (found && found->failure == ReadFailure::None) {
+            liste.noms.emplace_back(dernier);
+            liste.dernier = enMajuscules(std::string(dernier));
+        }
+    }
+
+    if (cached) {
+        const std::string bytes = learnt.format(folder.native());
+        // A cache beyond the bound would be refused when read back.
+        if (bytes != oldBytes && bytes.size() <= MaxSaveListCacheSize)
+            replaceAtomically(cacheFile, bytes);
+    }
     return liste;
 }
 

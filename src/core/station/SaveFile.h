@@ -53,6 +53,11 @@ struct ListeSauvegardes {
     std::string dernier;
 };
 
-ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats);
+// Costs about what listing the folder's names with their sizes and dates costs: what is known of each file
+// is kept in the cache of dossierStation (SaveListCache) and trusted while its name, size and time stay; the
+// other files are read many at a time. Nothing is ever written to dossierResultats: when it is the station's
+// folder itself, or dossierStation is empty, no cache is kept.
+ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats,
+                                   const std::filesystem::path& dossierStation);
 
 } // namespace oribel

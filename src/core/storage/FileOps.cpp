@@ -9,10 +9,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <unistd.h>
@@ -661,10 +663,13 @@ std::optional<FileIdentity> fileIdentity(const fs::path& path) {
     return FileIdentity{static_cast<std::uintmax_t>(info.st_dev), static_cast<std::uintmax_t>(info.st_ino)};
 }
 
-FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
+namespace {
+
+// readFilePrefix for `name` in the directory dirFd (AT_FDCWD: name is a path).
+FileContent readPrefixAt(int dirFd, const char* name, std::size_t maxBytes) {
     FileContent content;
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstatat(dirFd, name, &info, 0) != 0) {
         content.failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError;
         return content;
     }
@@ -673,7 +678,10 @@ FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
         return content;
     }
     // As in readRegularFile: the name may have been replaced by a pipe or a device since.
-    const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    int fd;
+    do {
+        fd = ::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         content.failure = errno == ENOENT ? ReadFailure::Missing : ReadFailure::ReadError;
         return content;
@@ -703,6 +711,82 @@ FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
     ::close(fd);
     content.bytes.resize(got);
     return content;
+}
+
+} // namespace
+
+FileContent readFilePrefix(const fs::path& path, std::size_t maxBytes) {
+    return readPrefixAt(AT_FDCWD, path.c_str(), maxBytes);
+}
+
+std::optional<std::vector<DirectoryEntry>> listDirectory(const fs::path& dir) {
+    DIR* stream = ::opendir(dir.c_str());
+    if (!stream)
+        return std::nullopt;
+    struct Closer {
+        DIR* stream;
+        ~Closer() { ::closedir(stream); }
+    } closer{stream};
+    const int dirFd = ::dirfd(stream);
+    std::vector<DirectoryEntry> entries;
+    for (;;) {
+        errno = 0;
+        const struct dirent* found = ::readdir(stream);
+        if (!found) {
+            if (errno != 0)
+                return std::nullopt;
+            return entries;
+        }
+        const std::string_view name = found->d_name;
+        if (name == "." || name == "..")
+            continue;
+        DirectoryEntry& entry = entries.emplace_back();
+        entry.name = name;
+        struct stat info {};
+        if (::fstatat(dirFd, found->d_name, &info, 0) != 0) {
+            entry.failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError;
+            continue;
+        }
+        if (!S_ISREG(info.st_mode))
+            entry.failure = ReadFailure::NotRegular;
+        entry.size = static_cast<std::uintmax_t>(info.st_size);
+        entry.mtimeSeconds = static_cast<std::int64_t>(info.st_mtim.tv_sec);
+        entry.mtimeNanoseconds = static_cast<std::int64_t>(info.st_mtim.tv_nsec);
+    }
+}
+
+std::vector<FileContent> readFilePrefixes(const fs::path& dir, const std::vector<std::string>& names,
+                                          std::size_t maxBytes, unsigned maxInFlight) {
+    std::vector<FileContent> contents(names.size());
+    if (names.empty())
+        return contents;
+    const int dirFd = openRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (dirFd < 0) {
+        const ReadFailure failure = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::ReadError;
+        for (FileContent& content : contents)
+            content.failure = failure;
+        return contents;
+    }
+    // Each thread takes the next name still to be read: at most maxInFlight requests wait at once.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < names.size(); i = next++)
+            contents[i] = readPrefixAt(dirFd, names[i].c_str(), maxBytes);
+    };
+    const std::size_t threads = std::min<std::size_t>(std::max(maxInFlight, 1u), names.size());
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    try {
+        for (std::size_t t = 1; t < threads; ++t)
+            workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // Fewer threads than asked: the others still read every name.
+    }
+    work();
+    for (std::thread& worker : workers)
+        worker.join();
+    ::close(dirFd);
+    return contents;
 }
 
 void simulateFileSystemWithoutLocks(bool simulate) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oribel {
 
@@ -191,6 +192,26 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 // At most the first maxBytes bytes of a regular file (or of a link to one), read without blocking on a
 // pipe or acting on a device: those are refused (NotRegular) without being read.
 FileContent readFilePrefix(const std::filesystem::path& path, std::size_t maxBytes);
+
+// One entry of a directory and its status, links followed as the readers follow them.
+struct DirectoryEntry {
+    std::string name;
+    // None for a regular file; Missing for a link to nothing, NotRegular for anything but a file, ReadError
+    // when the status could not be had (a loop of links, an access error).
+    ReadFailure failure = ReadFailure::None;
+    std::uintmax_t size = 0;
+    std::int64_t mtimeSeconds = 0;
+    std::int64_t mtimeNanoseconds = 0;
+};
+
+// The entries of dir but "." and "..", in one pass over the directory and one status per entry: what
+// listing the names with their sizes and dates costs. nullopt when dir cannot be listed.
+std::optional<std::vector<DirectoryEntry>> listDirectory(const std::filesystem::path& dir);
+
+// readFilePrefix of each of `names` in dir, in the same order, read by up to maxInFlight threads at a
+// time: a network share answers requests in parallel, so that many files cost about what one costs.
+std::vector<FileContent> readFilePrefixes(const std::filesystem::path& dir, const std::vector<std::string>& names,
+                                          std::size_t maxBytes, unsigned maxInFlight);
 
 // Tests only: behave as a file system whose lock calls fail with ENOLCK.
 void simulateFileSystemWithoutLocks(bool simulate);

@@ -1,5 +1,6 @@
 // The names of the station's own files: configuration, site identity, item files, norms, statistics
-// records and last-passation files. A save name must never reach one of them, in any letter case.
+// records, last-passation files and the cache of the listing of saves. A save name must never reach one
+// of them, in any letter case.
 #pragma once
 
 #include <array>
@@ -7,10 +8,13 @@
 
 namespace oribel {
 
-inline constexpr std::array<std::string_view, 13> StationFileNames = {
-    "Oribel.Ini",   "Site.ini",         "Autodoc.txt",        "kiosque.txt", "Metiers.txt",
-    "ORIBEL.ETL",   "OribelFrance.etl", "oribelBelgique.etl", "Etalon.par",  "Resultat.par",
-    "Resultat.pa5", "WORIBEL.SOS",      "WORIBELS.SOS",
+// What the listing of saves learnt of the results folder, kept in the station's folder (SaveListCache).
+inline constexpr std::string_view SaveListCacheName = ".oribel-sauvegardes.cache";
+
+inline constexpr std::array<std::string_view, 14> StationFileNames = {
+    "Oribel.Ini",   "Site.ini",         "Autodoc.txt",        "kiosque.txt",     "Metiers.txt",
+    "ORIBEL.ETL",   "OribelFrance.etl", "oribelBelgique.etl", "Etalon.par",      "Resultat.par",
+    "Resultat.pa5", "WORIBEL.SOS",      "WORIBELS.SOS",       SaveListCacheName,
 };
 
 // The record files of the stations of a network, beside Resultat.par and Resultat.pa5 (wild cards as in

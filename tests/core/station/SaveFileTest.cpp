@@ -81,12 +81,12 @@ TEST_F(SaveReading, ListsEverySaveWhateverDotsItsNameHolds) {
     std::filesystem::create_directory(file("Dossier.1"));
 
     expectInBoundedChild([&] {
-        const ListeSauvegardes liste = listerSauvegardes(dir.path());
+        const ListeSauvegardes liste = listerSauvegardes(dir.path(), dir.path());
         return liste.noms ==
                    std::vector<std::string>{"Dupont J.P", "Élodie.2", "Lien.sav", "M. Léa", "Martin", "Woribel.sos"} &&
                liste.illisibles == std::vector<std::string>{"Boucle"} && liste.dernier == "WORIBEL.SOS";
     });
-    const ListeSauvegardes liste = listerSauvegardes(dir.path());
+    const ListeSauvegardes liste = listerSauvegardes(dir.path(), dir.path());
     EXPECT_EQ(liste.noms,
               (std::vector<std::string>{"Dupont J.P", "Élodie.2", "Lien.sav", "M. Léa", "Martin", "Woribel.sos"}));
     EXPECT_EQ(liste.illisibles, std::vector<std::string>{"Boucle"});

@@ -9,8 +9,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,11 +98,58 @@ TEST_F(FileEntries, APrefixIsReadOnlyFromRegularFilesAndNeverBlocks) {
         {"zero", ReadFailure::NotRegular, ""},   {"dossier", ReadFailure::NotRegular, ""},
         {"absent", ReadFailure::Missing, ""},    {"boucle", ReadFailure::ReadError, ""},
     };
+    std::vector<std::string> names;
     for (const Case& c : cases) {
         const FileContent read = readFilePrefix(dir() / c.name, 6);
         EXPECT_EQ(read.failure, c.failure) << c.name;
         EXPECT_EQ(read.bytes, c.bytes) << c.name;
+        names.push_back(c.name);
     }
+    // Read many at a time, each name keeps its own answer.
+    for (const unsigned inFlight : {1u, 3u, 64u}) {
+        const std::vector<FileContent> reads = readFilePrefixes(dir(), names, 6, inFlight);
+        ASSERT_EQ(reads.size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(reads[i].failure, cases[i].failure) << names[i] << " " << inFlight;
+            EXPECT_EQ(reads[i].bytes, cases[i].bytes) << names[i] << " " << inFlight;
+        }
+    }
+    const std::vector<FileContent> noFolder = readFilePrefixes(dir() / "absent", {"Martin"}, 6, 4);
+    ASSERT_EQ(noFolder.size(), 1u);
+    EXPECT_EQ(noFolder[0].failure, ReadFailure::Missing);
+}
+
+TEST_F(FileEntries, AListingGivesEachEntryWithItsSizeAndTimeToTheNanosecond) {
+    writeFile("Martin", "WORIBEL;F;00;Seconde;14/05/22;2\r\n");
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, 123'456'789}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir() / "Martin").c_str(), times, 0), 0);
+    fs::create_symlink(dir() / "Martin", dir() / "lien");
+    fs::create_symlink(dir() / "absent", dir() / "perdu");
+    fs::create_symlink(dir() / "boucle", dir() / "boucle");
+    fs::create_directory(dir() / "dossier");
+    ASSERT_EQ(::mkfifo((dir() / "tuyau").c_str(), 0644), 0);
+
+    const auto listed = listDirectory(dir());
+    ASSERT_TRUE(listed);
+    std::map<std::string, DirectoryEntry> byName;
+    for (const DirectoryEntry& entry : *listed)
+        byName[entry.name] = entry;
+    const struct {
+        const char* name;
+        ReadFailure failure;
+    } cases[] = {
+        {"Martin", ReadFailure::None},      {"lien", ReadFailure::None},          {"perdu", ReadFailure::Missing},
+        {"boucle", ReadFailure::ReadError}, {"dossier", ReadFailure::NotRegular}, {"tuyau", ReadFailure::NotRegular},
+    };
+    EXPECT_EQ(byName.size(), std::size(cases));
+    for (const auto& c : cases)
+        EXPECT_EQ(byName[c.name].failure, c.failure) << c.name;
+    for (const char* name : {"Martin", "lien"}) {
+        EXPECT_EQ(byName[name].size, 33u) << name;
+        EXPECT_EQ(byName[name].mtimeSeconds, 1'700'000'000) << name;
+        EXPECT_EQ(byName[name].mtimeNanoseconds, 123'456'789) << name;
+    }
+    EXPECT_FALSE(listDirectory(dir() / "absent"));
 }
 
 TEST_F(FileEntries, KindsAndIdentitiesOfEntries) {
