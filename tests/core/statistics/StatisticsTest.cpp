@@ -288,8 +288,9 @@ TEST(SatisfactionShares, RoundHalfAwayFromZero) {
         for (std::size_t i = 0; i < 5; ++i) {
             const std::string part = std::string(c.parts[i]) + " %";
             EXPECT_TRUE(graphique.lignes[i].ends_with(" " + part)) << graphique.lignes[i];
-            if (comptes.total() > 0)
+            if (comptes.total() > 0) {
                 EXPECT_TRUE(lignes.at(i + 1).ends_with(" soit  " + part + "\r")) << lignes.at(i + 1);
+            }
         }
     }
 
