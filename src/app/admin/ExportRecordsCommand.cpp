@@ -8,6 +8,7 @@
 #include "statistics/RecordsCsv.h"
 #include "storage/FileOps.h"
 
+#include <optional>
 #include <ostream>
 
 namespace oribel::admin {
@@ -39,12 +40,8 @@ public:
         NullPrinter printer;
         const std::unique_ptr<Station> station = context.openStation(printer);
         const ExportDestination checked = checkExportDestination(*station, destination);
-        if (checked.verdict == ExportDestination::Verdict::Refused)
-            return fail(context.err, checked.message);
-        if (checked.verdict == ExportDestination::Verdict::FolderUnwritable) {
-            tell(context.err, checked.message);
-            return ExitFailed;
-        }
+        if (const std::optional<int> refused = refusal(context, checked))
+            return *refused;
         // What exports killed before their end left there.
         removeStaleTemporaries(checked.target.parent_path());
         const ExportCsv exported =
@@ -74,6 +71,17 @@ public:
 
 private:
     // The shared file and the station files of one series, copied into one records file to send away.
+    // The exit code when the destination cannot be written, after its message.
+    static std::optional<int> refusal(AdminContext& context, const ExportDestination& checked) {
+        if (checked.verdict == ExportDestination::Verdict::Refused)
+            return fail(context.err, checked.message);
+        if (checked.verdict == ExportDestination::Verdict::FolderUnwritable) {
+            tell(context.err, checked.message);
+            return ExitFailed;
+        }
+        return std::nullopt;
+    }
+
     static int exportSeries(AdminContext& context, bool junior, const std::string& name) {
         const std::string option = junior ? "--pa5" : "--par";
         if (name.empty())
@@ -92,12 +100,8 @@ private:
             return fail(context.err, "export-records : " + destination.string() +
                                          " est un fichier de fiches du dossier commun : il n'est pas remplacé.");
         const ExportDestination checked = checkExportDestination(*station, destination);
-        if (checked.verdict == ExportDestination::Verdict::Refused)
-            return fail(context.err, checked.message);
-        if (checked.verdict == ExportDestination::Verdict::FolderUnwritable) {
-            tell(context.err, checked.message);
-            return ExitFailed;
-        }
+        if (const std::optional<int> refused = refusal(context, checked))
+            return *refused;
         const CopieEnregistrements copie = copierEnregistrements(checked.target, statisticsFiles(*station, junior));
         const char* series = junior ? "Resultat.pa5" : "Resultat.par";
         if (copie.destinationRefusee)
