@@ -8,12 +8,17 @@
 #include "widgets/ChartPicture.h"
 #include "widgets/Pictures.h"
 #include "widgets/PresentationScreen.h"
+#include "widgets/QuestionScreen.h"
 #include "widgets/ResultCharts.h"
+#include "widgets/ResultScreen.h"
 #include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <array>
+#include <optional>
 
 namespace oribel {
 
@@ -21,34 +26,6 @@ namespace {
 
 // The desktop's inactive-border colour, in which the value names are drawn.
 const QColor InactiveBorder(212, 208, 200);
-
-QLabel* addSiteLabel(ScaledScreen* screen, const Station& station) {
-    QLabel* site = addText(screen, "Site", fromStation(station.site.NomSite + "\r\n" + station.site.AdresseSite),
-                           Qt::white, "Arial", 9.75);
-    screen->place(site, ControlKind::Label, 1500, 5900, 6600, 600, 9.75);
-    return site;
-}
-
-StopPicture* addStop(ScaledScreen* screen) {
-    auto* stop = new StopPicture(screen);
-    stop->setObjectName("IcoStop");
-    screen->place(stop, ControlKind::Image, 525, 6450, 540, 465);
-    return stop;
-}
-
-QLabel* addHeader(ScaledScreen* screen, const std::string& title, QLabel** counter) {
-    QLabel* header = addText(screen, "Entete", fromStation(title), Yellow, "Arial", 14.25, true, false,
-                             Qt::AlignLeft | Qt::AlignVCenter);
-    screen->place(header, ControlKind::Label, 400, 200, 7000, 500, 14.25);
-    *counter =
-        addText(screen, "NumQuestion", "", Qt::white, "Arial", 14.25, true, false, Qt::AlignRight | Qt::AlignVCenter);
-    screen->place(*counter, ControlKind::Label, 7400, 200, 1800, 500, 14.25);
-    return header;
-}
-
-void setLabel(QLabel* label, const std::string& text) {
-    showText(label, fromStation(text));
-}
 
 QColor fond(FondCase fond) {
     switch (fond) {
@@ -74,229 +51,203 @@ QColor encre(EncreCase encre) {
     return InactiveBorder;
 }
 
-// The ranked list and the bars, once the screen is laid out: list lines as far apart as the bars.
-void fillResults(ChartPicture* list, ChartPicture* bars, const std::vector<std::string>& lines,
-                 const std::vector<ChartBar>& chart, const Station& station, double twips) {
-    const double lineHeight = 230.0 * station.ratios.x;
-    fillChart(list, lines, {}, lineHeight, twips);
-    fillChart(bars, {}, chart, lineHeight, twips, 10);
-    bars->setAccessibleName("Graphique des résultats");
+Cote coteDe(int i) {
+    return i == 0 ? Cote::Gauche : Cote::Droite;
 }
 
-} // namespace
+// The question screen of a pair module: the question, the two choices each under its definition, the text
+// between them and the instruction. How a choice is drawn is the module's own.
+class PairQuestions : public QuestionScreen {
+protected:
+    PairQuestions(const QString& name, const std::string& title, QWidget* parent)
+        : QuestionScreen(name, fromStation(title), parent) {}
 
-oribel_Evp::oribel_Evp(Station& station, EvpSession& module, QWidget* parent) : ScaledScreen(parent), m_module(module) {
-    setObjectName("oribel_Evp");
-    setAccessibleName(fromStation(EvpSession::titreQuestions()));
-    addHeader(this, EvpSession::titreQuestions(), &m_numQuestion);
-
-    QLabel* question = addText(this, "AffQuestion", fromStation(EvpSession::texteQuestion()), Qt::white, "Arial", 12);
-    question->setAutoFillBackground(true);
-    QPalette palette = question->palette();
-    palette.setColor(QPalette::Window, DarkTeal);
-    question->setPalette(palette);
-    place(question, ControlKind::Label, 600, 800, 8400, 1000, 12);
-
-    for (int i = 0; i < 2; ++i) {
-        const Cote cote = i == 0 ? Cote::Gauche : Cote::Droite;
-        m_definitions[i] = addText(this, QString("Definition%1").arg(i + 1), "", Yellow, "Arial", 11);
-        place(m_definitions[i], ControlKind::Label, i == 0 ? 300 : 5000, 1950, 4300, 900, 11);
-        m_boxes[i] = new LabelBox("", DarkTeal, InactiveBorder, this);
-        m_boxes[i]->setObjectName(i == 0 ? "Valeur1" : "Valeur2");
-        m_boxes[i]->setFont(designFont("Arial", 14, true));
-        m_boxes[i]->setCursor(Qt::PointingHandCursor);
-        place(m_boxes[i], ControlKind::Label, i == 0 ? 600 : 5400, 3000, 3600, 1100, 14);
-        connect(m_boxes[i], &LabelBox::clicked, this, [this, cote] {
-            m_module.cliquer(cote);
-            refresh();
-        });
+    // "Definition1" and "Definition2", at `top`.
+    QLabel* addDefinition(int i, const QColor& color, double top, double height) {
+        m_definitions[i] = addText(this, QString("Definition%1").arg(i + 1), "", color, "Arial", 11);
+        place(m_definitions[i], ControlKind::Label, i == 0 ? 300 : 5000, top, 4300, height, 11);
+        return m_definitions[i];
     }
-    place(addText(this, "Choix", fromStation(EvpSession::texteCentral()), Qt::white, "Arial", 9.75), ControlKind::Label,
-          4200, 2950, 1200, 1200, 9.75);
-    place(addText(this, "Consigne", "cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
-          4350, 9600, 400, 12);
+    // "Choix" between the two choices, then the instruction "Consigne".
+    void addMiddle(const std::string& text, double top, const QString& instruction) {
+        place(addText(this, "Choix", fromStation(text), Qt::white, "Arial", 9.75), ControlKind::Label, 4200, top, 1200,
+              1200, 9.75);
+        place(addText(this, "Consigne", instruction, Yellow, "Arial", 12), ControlKind::Label, 0, 4350, 9600, 400, 12);
+    }
+    void showDefinition(int i, const std::string& text) { showText(m_definitions[i], fromStation(text)); }
 
-    auto* retour =
-        new ClickLabel("Pour revenir en arriére, cliquez sur cette barre ou appuyez sur la touche \"<u>R</u>\" ", this);
-    retour->setObjectName("Retour");
-    retour->setTextFormat(Qt::RichText);
-    retour->setAlignment(Qt::AlignCenter);
-    retour->setFont(designFont("Arial", 9.75, true));
-    retour->setTextColor(Qt::black);
-    retour->setAutoFillBackground(true);
-    QPalette retourPalette = retour->palette();
-    retourPalette.setColor(QPalette::Window, QColor(192, 192, 192));
-    retour->setPalette(retourPalette);
-    retour->setCursor(Qt::PointingHandCursor);
-    place(retour, ControlKind::Label, 600, 5100, 8400, 400, 9.75);
-    connect(retour, &ClickLabel::clicked, this, [this] {
-        m_module.retour();
+private:
+    std::array<QLabel*, 2> m_definitions{};
+};
+
+// oribel_Evp: the two value boxes answer a click, or an arrow then Enter.
+class EvpQuestions : public PairQuestions {
+public:
+    EvpQuestions(Station& station, EvpSession& module, QWidget* parent)
+        : PairQuestions("oribel_Evp", EvpSession::titreQuestions(), parent), m_module(module) {
+        QLabel* question =
+            addText(this, "AffQuestion", fromStation(EvpSession::texteQuestion()), Qt::white, "Arial", 12);
+        question->setAutoFillBackground(true);
+        QPalette palette = question->palette();
+        palette.setColor(QPalette::Window, DarkTeal);
+        question->setPalette(palette);
+        place(question, ControlKind::Label, 600, 800, 8400, 1000, 12);
+        for (int i = 0; i < 2; ++i) {
+            addDefinition(i, Yellow, 1950, 900);
+            m_boxes[i] = new LabelBox("", DarkTeal, InactiveBorder, this);
+            m_boxes[i]->setObjectName(i == 0 ? "Valeur1" : "Valeur2");
+            m_boxes[i]->setFont(designFont("Arial", 14, true));
+            m_boxes[i]->setCursor(Qt::PointingHandCursor);
+            place(m_boxes[i], ControlKind::Label, i == 0 ? 600 : 5400, 3000, 3600, 1100, 14);
+            connect(m_boxes[i], &LabelBox::clicked, this, [this, cote = coteDe(i)] {
+                m_module.cliquer(cote);
+                refresh();
+            });
+        }
+        addMiddle(EvpSession::texteCentral(), 2950, "cliquez sur la case de votre choix");
+        addBackBar("Pour revenir en arriére, cliquez sur cette barre ou appuyez sur la touche \"<u>R</u>\" ",
+                   [this] { m_module.retour(); });
+        addSiteLabel(station.site.NomSite, station.site.AdresseSite);
+        addStop([this] { m_module.abandonner(); });
+        layOut(station.ratios);
+    }
+
+    void refresh() override {
+        showCounter(m_module.compteur());
+        for (int i = 0; i < 2; ++i) {
+            showDefinition(i, m_module.definitionCase(coteDe(i)));
+            m_boxes[i]->setText(fromStation(m_module.nomCase(coteDe(i))));
+            const AspectCase aspect = m_module.aspect(coteDe(i));
+            m_boxes[i]->setColors(aspect.opaque ? fond(aspect.fond) : DarkTeal, encre(aspect.encre));
+        }
+    }
+
+private:
+    // The arrows choose a side; any other key, with or without a character, goes to the session.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left)
+            m_module.touche(ToucheEvp::Gauche);
+        else if (event->key() == Qt::Key_Right)
+            m_module.touche(ToucheEvp::Droite);
+        else
+            character(typedCharacter(event));
         refresh();
-    });
-
-    addSiteLabel(this, station);
-    connect(addStop(this), &StopPicture::clicked, this, [this] { m_module.abandonner(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-    refresh();
-}
-
-void oribel_Evp::refresh() {
-    setLabel(m_numQuestion, m_module.compteur());
-    for (int i = 0; i < 2; ++i) {
-        const Cote cote = i == 0 ? Cote::Gauche : Cote::Droite;
-        setLabel(m_definitions[i], m_module.definitionCase(cote));
-        const QString name = fromStation(m_module.nomCase(cote));
-        m_boxes[i]->setText(name);
-        const AspectCase aspect = m_module.aspect(cote);
-        m_boxes[i]->setColors(aspect.opaque ? fond(aspect.fond) : DarkTeal, encre(aspect.encre));
+        event->accept();
     }
-}
+    void character(char32_t typed) override { m_module.touche(EvpSession::toucheDe(typed)); }
 
-void oribel_Evp::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Left)
-        m_module.touche(ToucheEvp::Gauche);
-    else if (event->key() == Qt::Key_Right)
-        m_module.touche(ToucheEvp::Droite);
-    else
-        m_module.touche(EvpSession::toucheDe(typedCharacter(event)));
-    refresh();
-    event->accept();
-}
+    EvpSession& m_module;
+    std::array<LabelBox*, 2> m_boxes{};
+};
 
-oribel_Evp5::oribel_Evp5(Station& station, ElaSession& module, QWidget* parent)
-    : ScaledScreen(parent), m_module(module) {
-    setObjectName("oribel_Evp5");
-    setAccessibleName(fromStation(ElaSession::titreQuestions()).trimmed());
-    addHeader(this, ElaSession::titreQuestions(), &m_numQuestion);
-    place(addText(this, "AffQuestion", fromStation(ElaSession::texteQuestion()), Yellow, "Arial", 12),
-          ControlKind::Label, 600, 800, 8400, 800, 12);
-
-    for (int i = 0; i < 2; ++i) {
-        const Cote cote = i == 0 ? Cote::Gauche : Cote::Droite;
-        m_definitions[i] = addText(this, QString("Definition%1").arg(i + 1), "", Qt::white, "Arial", 11);
-        place(m_definitions[i], ControlKind::Label, i == 0 ? 300 : 5000, 1750, 4300, 1000, 11);
-        auto* button = new QPushButton(this);
-        button->setObjectName(i == 0 ? "Lieu1" : "Lieu2");
-        button->setFont(designFont("Arial", 14, true));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::NoFocus); // keys go to the screen
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, DarkTeal);
-        palette.setColor(QPalette::ButtonText, Qt::white);
-        button->setPalette(palette);
-        button->setStyleSheet("QPushButton { background-color: rgb(0,64,64); color: white; border-radius: 8px; }");
-        place(button, ControlKind::CommandButton, i == 0 ? 600 : 5400, 2900, 3600, 1200, 14);
-        connect(button, &QPushButton::clicked, this, [this, cote] {
-            m_module.choisir(cote);
-            refresh();
-        });
-        m_buttons[i] = button;
+// oribel_Evp5: the two places are buttons.
+class ElaQuestions : public PairQuestions {
+public:
+    ElaQuestions(Station& station, ElaSession& module, QWidget* parent)
+        : PairQuestions("oribel_Evp5", ElaSession::titreQuestions(), parent), m_module(module) {
+        place(addText(this, "AffQuestion", fromStation(ElaSession::texteQuestion()), Yellow, "Arial", 12),
+              ControlKind::Label, 600, 800, 8400, 800, 12);
+        for (int i = 0; i < 2; ++i) {
+            addDefinition(i, Qt::white, 1750, 1000);
+            auto* button = new QPushButton(this);
+            button->setObjectName(i == 0 ? "Lieu1" : "Lieu2");
+            button->setFont(designFont("Arial", 14, true));
+            button->setCursor(Qt::PointingHandCursor);
+            button->setFocusPolicy(Qt::NoFocus); // keys go to the screen
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, DarkTeal);
+            palette.setColor(QPalette::ButtonText, Qt::white);
+            button->setPalette(palette);
+            button->setStyleSheet("QPushButton { background-color: rgb(0,64,64); color: white; border-radius: 8px; }");
+            place(button, ControlKind::CommandButton, i == 0 ? 600 : 5400, 2900, 3600, 1200, 14);
+            connect(button, &QPushButton::clicked, this, [this, cote = coteDe(i)] {
+                m_module.choisir(cote);
+                refresh();
+            });
+            m_buttons[i] = button;
+        }
+        addMiddle(ElaSession::texteCentral(), 2900, "Cliquez sur la case de votre choix");
+        addBackButton("Retour", [this] { m_module.retour(); });
+        addSiteLabel(station.site.NomSite, station.site.AdresseSite);
+        addStop([this] { m_module.abandonner(); });
+        layOut(station.ratios);
     }
-    place(addText(this, "Choix", fromStation(ElaSession::texteCentral()), Qt::white, "Arial", 9.75), ControlKind::Label,
-          4200, 2900, 1200, 1200, 9.75);
-    place(addText(this, "Consigne", "Cliquez sur la case de votre choix", Yellow, "Arial", 12), ControlKind::Label, 0,
-          4350, 9600, 400, 12);
 
-    auto* retour = new QPushButton(this);
-    retour->setObjectName("Retour");
-    showText(retour, "Pour revenir en arrière");
-    retour->setFont(designFont("Arial", 9.75, true));
-    retour->setCursor(Qt::PointingHandCursor);
-    retour->setFocusPolicy(Qt::NoFocus);
-    place(retour, ControlKind::CommandButton, 600, 5100, 8400, 400, 9.75);
-    connect(retour, &QPushButton::clicked, this, [this] {
-        m_module.retour();
-        refresh();
-    });
-
-    addSiteLabel(this, station);
-    connect(addStop(this), &StopPicture::clicked, this, [this] { m_module.abandonner(); });
-    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
-    refresh();
-}
-
-void oribel_Evp5::refresh() {
-    setLabel(m_numQuestion, m_module.compteur());
-    for (int i = 0; i < 2; ++i) {
-        const Cote cote = i == 0 ? Cote::Gauche : Cote::Droite;
-        setLabel(m_definitions[i], m_module.definitionBouton(cote));
-        const QString name = fromStation(m_module.nomBouton(cote));
-        showText(m_buttons[i], name);
+    void refresh() override {
+        showCounter(m_module.compteur());
+        for (int i = 0; i < 2; ++i) {
+            showDefinition(i, m_module.definitionBouton(coteDe(i)));
+            showText(m_buttons[i], fromStation(m_module.nomBouton(coteDe(i))));
+        }
     }
-}
 
-void oribel_Evp5::keyPressEvent(QKeyEvent* event) {
-    if (char32_t typed = typedCharacter(event)) {
-        m_module.questionnaireCharacter(typed);
-        refresh();
-    }
-    event->accept();
-}
+private:
+    void character(char32_t typed) override { m_module.questionnaireCharacter(typed); }
 
-Oribel_ResValeur::Oribel_ResValeur(Station& station, EvpSession& module, QWidget* parent)
-    : ResultScreen(&EvpSession::estSuite, false, parent), m_module(module) {
-    setObjectName("Oribel_ResValeur");
-    const QString title = fromStation(EvpSession::titreResultats());
-    setAccessibleName(title);
-    place(addText(this, "Titre", title, Yellow, "Arial", 15, true), ControlKind::Label, 0, 150, 9600, 600, 15);
+    ElaSession& m_module;
+    std::array<QPushButton*, 2> m_buttons{};
+};
 
-    ChartPicture* list = addChart(this, "Liste", Teal, true, 200, 1000, 4300, 2500);
-    list->setFont(designFont("Courier New", 10, true));
-    list->setTextColor(Qt::white);
-    ChartPicture* bars = addChart(this, "Graphique", Teal, false, 4600, 1000, 4800, 2500);
-    std::string definitions;
-    for (const std::string& line : EvpSession::lignesDefinitions())
-        definitions += line + "\r\n";
-    QLabel* meanings = addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 12, false, false,
-                               Qt::AlignLeft | Qt::AlignTop);
-    place(meanings, ControlKind::Label, 200, 3500, 9200, 2900, 12);
-
-    const double twips = twipsPerPixel(parent ? parent : this);
-    applyLayout(station.ratios, twips);
-    fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
-                station, twips);
-}
-
-void Oribel_ResValeur::suite(bool) {
-    m_module.finModule();
-}
-
-namespace {
+// How the result screen of a pair module looks: its pictures share a background and meet 100 twips after the
+// list's width; the list has its own type.
+struct PairResultsLook {
+    QString name;
+    double titlePoints;
+    bool titleBold;
+    QColor background;
+    double listWidth;
+    QString listFamily;
+    double listPoints;
+    bool listBold;
+    std::optional<QColor> listInk;
+    double definitionsPoints;
+    bool (*isSuiteKey)(char32_t);
+};
 
 bool anyKey(char32_t) {
     return true;
 }
 
-} // namespace
+PairResultsLook evpResults() {
+    return {"Oribel_ResValeur",   15, true, Teal, 4300, "Courier New", 10, true, QColor(Qt::white), 12,
+            &EvpSession::estSuite};
+}
 
-Oribel_ResValeur5::Oribel_ResValeur5(Station& station, ElaSession& module, QWidget* parent)
-    : ResultScreen(&anyKey, false, parent), m_module(module) {
-    setObjectName("Oribel_ResValeur5");
-    const QString title = fromStation(ElaSession::titreResultats());
-    setAccessibleName(title);
-    place(addText(this, "Titre", title, Yellow, "Arial", 15.75), ControlKind::Label, 0, 150, 9600, 600, 15.75);
+PairResultsLook elaResults() {
+    return {"Oribel_ResValeur5", 15.75, false, ChartBackground, 3000, "Arial", 12, false, std::nullopt, 9.75, &anyKey};
+}
 
-    ChartPicture* list = addChart(this, "Liste", ChartBackground, true, 200, 1000, 3000, 2500);
-    list->setFont(designFont("Arial", 12));
-    ChartPicture* bars = addChart(this, "Graphique", ChartBackground, false, 3300, 1000, 6100, 2500);
+// The title, the ranked list and its bars, the definitions under them; "Suite" ends the module.
+template <class Session>
+QWidget* pairResults(const PairResultsLook& look, Station& station, Session& module, QWidget* parent) {
+    auto* screen = new SessionResultScreen(
+        look.name, look.isSuiteKey, false, [&module](bool) { module.finModule(); }, parent);
+    const QString title = fromStation(Session::titreResultats());
+    screen->setAccessibleName(title);
+    screen->place(addText(screen, "Titre", title, Yellow, "Arial", look.titlePoints, look.titleBold),
+                  ControlKind::Label, 0, 150, 9600, 600, look.titlePoints);
+
+    ChartPicture* list = addChart(screen, "Liste", look.background, true, 200, 1000, look.listWidth, 2500);
+    list->setFont(designFont(look.listFamily, look.listPoints, look.listBold));
+    if (look.listInk)
+        list->setTextColor(*look.listInk);
+    const double barsLeft = 200 + look.listWidth + 100;
+    ChartPicture* bars = addChart(screen, "Graphique", look.background, false, barsLeft, 1000, 9400 - barsLeft, 2500);
     std::string definitions;
-    for (const std::string& line : ElaSession::lignesDefinitions())
+    for (const std::string& line : Session::lignesDefinitions())
         definitions += line + "\r\n";
-    QLabel* meanings = addText(this, "Definitions", fromStation(definitions), Qt::white, "Arial", 9.75, false, false,
-                               Qt::AlignLeft | Qt::AlignTop);
-    place(meanings, ControlKind::Label, 200, 3500, 9200, 2900, 9.75);
+    screen->place(addText(screen, "Definitions", fromStation(definitions), Qt::white, "Arial", look.definitionsPoints,
+                          false, false, Qt::AlignLeft | Qt::AlignTop),
+                  ControlKind::Label, 200, 3500, 9200, 2900, look.definitionsPoints);
 
-    const double twips = twipsPerPixel(parent ? parent : this);
-    applyLayout(station.ratios, twips);
-    fillResults(list, bars, module.lignesClassement(), module.barresClassement(station.ratios.x, station.ratios.y),
-                station, twips);
+    // The list's lines as far apart as the bars.
+    const double twips = screen->layOutOnScreen(station.ratios);
+    const double lineHeight = 230.0 * station.ratios.x;
+    fillChart(list, module.lignesClassement(), {}, lineHeight, twips);
+    fillChart(bars, {}, module.barresClassement(station.ratios.x, station.ratios.y), lineHeight, twips, 10);
+    bars->setAccessibleName("Graphique des résultats");
+    return screen;
 }
-
-void Oribel_ResValeur5::suite(bool) {
-    m_module.finModule();
-}
-
-namespace {
 
 // The three paragraphs of the EVP and ELA presentation pages.
 const std::vector<PlaceTexte> ParagraphesValeurs = {{1300, 500}, {2000, 1700}, {3900, 2000}};
@@ -310,8 +261,8 @@ void ajouterEcransEvp(ModuleScreens& screens) {
     add(Ecran::PreEVP, [](Station& s, EvpSession& m, QWidget* p) {
         return pagePresentation(s.ratios, m, "Oribel_PreEVP", ParagraphesValeurs, p, Qt::AlignLeft | Qt::AlignTop);
     });
-    add(Ecran::QuestionsEVP, [](Station& s, EvpSession& m, QWidget* p) { return new oribel_Evp(s, m, p); });
-    add(Ecran::ResValeur, [](Station& s, EvpSession& m, QWidget* p) { return new Oribel_ResValeur(s, m, p); });
+    add(Ecran::QuestionsEVP, [](Station& s, EvpSession& m, QWidget* p) { return new EvpQuestions(s, m, p); });
+    add(Ecran::ResValeur, [](Station& s, EvpSession& m, QWidget* p) { return pairResults(evpResults(), s, m, p); });
 }
 
 void ajouterEcransEla(ModuleScreens& screens) {
@@ -325,8 +276,8 @@ void ajouterEcransEla(ModuleScreens& screens) {
         page->setAccessibleName(fromStation(ElaSession::titreQuestions()).trimmed());
         return page;
     });
-    add(Ecran::QuestionsELA, [](Station& s, ElaSession& m, QWidget* p) { return new oribel_Evp5(s, m, p); });
-    add(Ecran::ResValeur5, [](Station& s, ElaSession& m, QWidget* p) { return new Oribel_ResValeur5(s, m, p); });
+    add(Ecran::QuestionsELA, [](Station& s, ElaSession& m, QWidget* p) { return new ElaQuestions(s, m, p); });
+    add(Ecran::ResValeur5, [](Station& s, ElaSession& m, QWidget* p) { return pairResults(elaResults(), s, m, p); });
 }
 
 } // namespace oribel

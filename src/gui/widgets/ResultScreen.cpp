@@ -30,4 +30,14 @@ QLabel* ResultScreen::addTitle(const QString& text) {
     return title;
 }
 
+SessionResultScreen::SessionResultScreen(const QString& name, bool (*isSuiteKey)(char32_t), bool suiteOnClick,
+                                         std::function<void(bool)> suite, QWidget* parent)
+    : ResultScreen(isSuiteKey, suiteOnClick, parent), m_suite(std::move(suite)) {
+    setObjectName(name);
+}
+
+void SessionResultScreen::suite(bool button) {
+    m_suite(button);
+}
+
 } // namespace oribel

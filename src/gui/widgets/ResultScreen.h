@@ -4,6 +4,8 @@
 
 #include "widgets/ScaledScreen.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace oribel {
@@ -17,6 +19,8 @@ public:
     ResultScreen(bool (*isSuiteKey)(char32_t), bool suiteOnClick, QWidget* parent);
 
     LabelBox* suiteBox() const { return m_suiteBox; }
+    // The screen's title: yellow bold Arial across the top.
+    QLabel* addTitle(const QString& text);
 
 protected:
     // `button`: the "Suite" box or its keys, rather than a click elsewhere on the screen.
@@ -24,13 +28,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    // The screen's title: yellow bold Arial across the top.
-    QLabel* addTitle(const QString& text);
-
 private:
     bool (*m_isSuiteKey)(char32_t);
     bool m_suiteOnClick;
     LabelBox* m_suiteBox;
+};
+
+// A result screen built whole by its module's function: its "Suite" calls `suite`.
+class SessionResultScreen : public ResultScreen {
+    Q_OBJECT
+public:
+    SessionResultScreen(const QString& name, bool (*isSuiteKey)(char32_t), bool suiteOnClick,
+                        std::function<void(bool button)> suite, QWidget* parent);
+
+protected:
+    void suite(bool button) override;
+
+private:
+    std::function<void(bool)> m_suite;
 };
 
 } // namespace oribel

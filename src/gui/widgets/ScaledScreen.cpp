@@ -23,6 +23,12 @@ ScaledScreen::ScaledScreen(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+double ScaledScreen::layOutOnScreen(Ratios ratios) {
+    const double twips = twipsPerPixel(parentWidget() ? parentWidget() : this);
+    applyLayout(ratios, twips);
+    return twips;
+}
+
 void ScaledScreen::place(QWidget* control, ControlKind kind, double left, double top, double width, double height,
                          double fontSize) {
     m_controls.push_back({control, kind, ControlGeometry{left, top, width, height, fontSize}});

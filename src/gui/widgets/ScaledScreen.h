@@ -34,6 +34,9 @@ public:
     // text would not hold in its place gets a smaller font (fitTextToPlace, fitTextToBox).
     void applyLayout(Ratios ratios, double twipsPerPixel);
 
+    // applyLayout at the twips per pixel of the screen the parent, or else this page, is shown on; returns them.
+    double layOutOnScreen(Ratios ratios);
+
     // Twips per pixel of the screen this widget is shown on (15 at 96 DPI).
     static double twipsPerPixel(const QWidget* widget);
 
