@@ -4,7 +4,6 @@
 #include "reports/ReportFormat.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
-#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
@@ -24,8 +23,7 @@ constexpr double BarSpacing = 295;
 } // namespace
 
 Epp5Session::Epp5Session(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress),
-      m_results(Epp5Scoring::fromPassation(station.passation)) {}
+    : ScreenSession(station, navigator, progress), m_results(Epp5Scoring::fromPassation(station.passation)) {}
 
 std::string Epp5Session::titrePresentation() {
     return "Exploration Personnalité Professionnelle (EPP5)";
@@ -93,8 +91,7 @@ void Epp5Session::retour() {
 
 void Epp5Session::abandonner() {
     m_question = 1;
-    m_navigator.close(Ecran::QuestionsEPP5);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::QuestionsEPP5});
 }
 
 void Epp5Session::questionnaireCharacter(char32_t typed) {
@@ -160,37 +157,26 @@ void Epp5Session::finModule() {
         suiteRelecture();
         return;
     }
-    Dialogs& dialogs = m_station.dialogs();
-    p.ModuleTermine = true;
-    m_navigator.moduleTermine(0);
-    if (p.ModeImpression == 0) {
-        const DialogAnswer imprimer =
-            dialogs.message(joinLines({"Vos résultats vont s'impimer", "Vérifiez l'imprimante", "et cliquez sur OUI",
-                                       "Si vous n'avez pas d'imprimante connectée,", "cliquez sur NON"}),
-                            "Impression Rezuzov 6-5", MessageIcon::Question, MessageButtons::YesNo);
-        if (imprimer == DialogAnswer::Yes) {
-            m_station.ImprimerReponses =
-                dialogs.message(joinLines({"Souhaitez vous imprimer", "l'ensemble de vos réponses ?", "",
-                                           "Si oui, cliquez sur le bouton OUI", "", "N'hésitez pas à répondre OUI"}),
-                                "Impression des réponses", MessageIcon::Question,
-                                MessageButtons::YesNo) == DialogAnswer::Yes;
-            ImprimeEPP5(m_station, m_progress);
-        } else {
-            p.NonImprime = true;
-        }
+    terminer(0);
+    if (p.ModeImpression == 0 &&
+        impressionAcceptee(joinLines({"Vos résultats vont s'impimer", "Vérifiez l'imprimante", "et cliquez sur OUI",
+                                      "Si vous n'avez pas d'imprimante connectée,", "cliquez sur NON"}),
+                           "Impression Rezuzov 6-5")) {
+        m_station.ImprimerReponses =
+            m_station.dialogs().message(
+                joinLines({"Souhaitez vous imprimer", "l'ensemble de vos réponses ?", "",
+                           "Si oui, cliquez sur le bouton OUI", "", "N'hésitez pas à répondre OUI"}),
+                "Impression des réponses", MessageIcon::Question, MessageButtons::YesNo) == DialogAnswer::Yes;
+        ImprimeEPP5(m_station, m_progress);
     }
     m_question = 1;
-    for (std::string_view ecran : {Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5})
-        m_navigator.close(ecran);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5});
 }
 
 // The modules that follow the EPP5 in a junior save, in the order their results are shown; one that this
 // station lacks is passed over.
 void Epp5Session::suiteRelecture() {
-    for (std::string_view ecran : {Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5})
-        m_navigator.close(ecran);
-    relectureSuivante(m_station, m_navigator, "EPP5", {"ELA", "EAR5", "EAR"});
+    quitterRelecture({Ecran::ResEpp25, Ecran::ResEpp5, Ecran::QuestionsEPP5}, "EPP5", {"ELA", "EAR5", "EAR"});
 }
 
 bool Epp5Session::estSuite(char32_t typed) {

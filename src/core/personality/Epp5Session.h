@@ -3,10 +3,10 @@
 // its printing questions.
 #pragma once
 
-#include "reports/ChartBar.h"
 #include "personality/Epp5Scoring.h"
-#include "station/Module.h"
+#include "reports/ChartBar.h"
 #include "station/Navigator.h"
+#include "station/ScreenSession.h"
 
 #include <array>
 #include <optional>
@@ -22,10 +22,7 @@ inline constexpr std::string_view ResEpp5 = "ORIBEL_ResEpp5";
 inline constexpr std::string_view ResEpp25 = "Oribel_ResEpp25";
 } // namespace Ecran
 
-class PrintProgress;
-class Station;
-
-class Epp5Session : public ModuleSession {
+class Epp5Session : public ScreenSession {
 public:
     Epp5Session(Station& station, Navigator& navigator, PrintProgress& progress);
 
@@ -84,9 +81,6 @@ public:
 private:
     void suiteRelecture();
 
-    Station& m_station;
-    Navigator& m_navigator;
-    PrintProgress& m_progress;
     int m_question = 1;
     std::optional<int> m_lastAnswer;
     Epp5Results m_results;

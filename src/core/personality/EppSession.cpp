@@ -2,10 +2,9 @@
 
 #include "personality/EppReport.h"
 #include "station/Dialogs.h"
-#include "station/Rereading.h"
 #include "station/Station.h"
-#include "storage/TextFormat.h"
 #include "station/VisitFiles.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
 
@@ -13,19 +12,6 @@ namespace {
 
 std::string twoDigits(int value) {
     return zeroPadded(value, 2);
-}
-
-// The label followed by blanks up to column `column` (1-based), as a tab stop does.
-std::string tabTo(std::string_view label, std::size_t column) {
-    std::string line(label);
-    std::size_t length = 0;
-    for (unsigned char c : line)
-        length += (c & 0xC0) != 0x80;
-    if (length + 1 < column)
-        line.append(column - 1 - length, ' ');
-    else
-        line += ' ';
-    return line;
 }
 
 } // namespace
@@ -39,7 +25,7 @@ EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes) {
 }
 
 EppSession::EppSession(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(station.passation) {
+    : ScreenSession(station, navigator, progress), m_questionnaire(station.passation) {
     // A save re-read on screen opens straight on the results of its answers.
     if (station.passation.EnRelecture)
         m_results = resultatsEPP(station, &m_norms);
@@ -87,8 +73,7 @@ void EppSession::retour() {
 
 void EppSession::abandonner() {
     m_questionnaire.abandon();
-    m_navigator.close(Ecran::QuestionsEPP);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::QuestionsEPP});
 }
 
 void EppSession::questionnaireCharacter(char32_t typed) {
@@ -101,7 +86,7 @@ void EppSession::questionnaireCharacter(char32_t typed) {
 std::vector<std::string> EppSession::lignesClassement() const {
     std::vector<std::string> lines{""};
     for (int category : m_results.ranking)
-        lines.push_back(tabTo(EppBank::categoryInfo(category).chartLabel, 25) +
+        lines.push_back(tabulated(EppBank::categoryInfo(category).chartLabel, 25) +
                         twoDigits(m_results.scores[category - 1]));
     return lines;
 }
@@ -145,7 +130,7 @@ std::vector<std::string> EppSession::lignesComparaison() const {
     for (int category : ordreComparaison()) {
         if (category == 0)
             continue;
-        lines.push_back(tabTo(EppBank::categoryInfo(category).chartLabel, 25) +
+        lines.push_back(tabulated(EppBank::categoryInfo(category).chartLabel, 25) +
                         twoDigits(m_results.scores[category - 1]) +
                         " cat: " + std::to_string(m_results.classes[category - 1]));
     }
@@ -172,9 +157,10 @@ std::vector<ChartBar> EppSession::barresComparaison(double f) const {
 
 std::string EppSession::texteComparaison() const {
     const std::string title = m_norms.norms ? m_norms.norms->title : std::string();
-    return joinLines({"(Répartition dans chaque catégorie        1: 10%    2: 20%     3: 40%    4: 20%    5: 10% de la "
-                      "population)",
-                      (m_station.passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") + title});
+    return joinLines(
+        {"(Répartition dans chaque catégorie        1: 10%    2: 20%     3: 40%    4: 20%    5: 10% de la "
+         "population)",
+         (m_station.passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") + title});
 }
 
 void EppSession::suiteComparaison() {
@@ -203,36 +189,26 @@ void EppSession::suiteDescriptions1() {
 void EppSession::finModule() {
     Passation& p = m_station.passation;
     if (p.EnRelecture) {
-        for (std::string_view ecran : {Ecran::ResEpp3, Ecran::ResEpp2, Ecran::EtlEpp, Ecran::ResEpp})
-            m_navigator.close(ecran);
-        relectureSuivante(m_station, m_navigator, "EPP", {"EVP", "EAR", "EAR5", "ELA"});
+        quitterRelecture({Ecran::ResEpp3, Ecran::ResEpp2, Ecran::EtlEpp, Ecran::ResEpp}, "EPP",
+                         {"EVP", "EAR", "EAR5", "ELA"});
         return;
     }
-    Dialogs& dialogs = m_station.dialogs();
-    p.ModuleTermine = true;
-    m_navigator.moduleTermine(0);
-    if (p.ModeImpression == 0) {
-        const DialogAnswer imprimer =
-            dialogs.message(joinLines({"Vos résultats peuvent s'imprimer", "Vérifiez l'imprimante et cliquez sur OUI",
-                                       "", "Si vous n'avez pas d'imprimante connectée ",
-                                       "ou si vous ne souhaitez pas imprimer vos résultats, cliquez sur NON"}),
-                            "Impression Oribel EPP", MessageIcon::Question, MessageButtons::YesNo);
-        if (imprimer == DialogAnswer::Yes) {
-            m_station.EditionComplete = true;
-            m_station.ImprimerReponses =
-                dialogs.message(
-                    joinLines({"Souhaitez vous imprimer les questions qui vous ont été posées ? (une page)", "",
-                               "Si OUI, cliquez sur le bouton OUI", "", "N'hésitez pas à répondre OUI"}),
-                    "Impression des réponses", MessageIcon::Question, MessageButtons::YesNo) == DialogAnswer::Yes;
-            ImprimeEPP(m_station, m_progress, m_results);
-        } else {
-            p.NonImprime = true;
-        }
+    terminer(0);
+    if (p.ModeImpression == 0 &&
+        impressionAcceptee(joinLines({"Vos résultats peuvent s'imprimer", "Vérifiez l'imprimante et cliquez sur OUI",
+                                      "", "Si vous n'avez pas d'imprimante connectée ",
+                                      "ou si vous ne souhaitez pas imprimer vos résultats, cliquez sur NON"}),
+                           "Impression Oribel EPP")) {
+        m_station.EditionComplete = true;
+        m_station.ImprimerReponses =
+            m_station.dialogs().message(
+                joinLines({"Souhaitez vous imprimer les questions qui vous ont été posées ? (une page)", "",
+                           "Si OUI, cliquez sur le bouton OUI", "", "N'hésitez pas à répondre OUI"}),
+                "Impression des réponses", MessageIcon::Question, MessageButtons::YesNo) == DialogAnswer::Yes;
+        ImprimeEPP(m_station, m_progress, m_results);
     }
     m_questionnaire.start();
-    for (std::string_view ecran : {Ecran::ResEpp3, Ecran::ResEpp2, Ecran::EtlEpp, Ecran::ResEpp, Ecran::QuestionsEPP})
-        m_navigator.close(ecran);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::ResEpp3, Ecran::ResEpp2, Ecran::EtlEpp, Ecran::ResEpp, Ecran::QuestionsEPP});
 }
 
 bool EppSession::estSuite(char32_t typed) {

@@ -2,12 +2,12 @@
 // questionnaire walk, the scoring, and what each result screen shows and where it leads.
 #pragma once
 
-#include "reports/ChartBar.h"
 #include "personality/EppQuestionnaire.h"
 #include "personality/EppScoring.h"
 #include "personality/NormsFile.h"
-#include "station/Module.h"
+#include "reports/ChartBar.h"
 #include "station/Navigator.h"
+#include "station/ScreenSession.h"
 
 #include <array>
 #include <string>
@@ -24,14 +24,11 @@ inline constexpr std::string_view ResEpp2 = "Oribel_ResEpp2";
 inline constexpr std::string_view ResEpp3 = "Oribel_ResEpp3";
 } // namespace Ecran
 
-class PrintProgress;
-class Station;
-
 // The EPP results of the Passation's answers, placed against the norms of the pupil's population
 // when they can be read whole (stores ScoreEPP and ComptesReponses in the Passation).
 EppResults resultatsEPP(Station& station, NormsLookup<EppNorms>* normes = nullptr);
 
-class EppSession : public ModuleSession {
+class EppSession : public ScreenSession {
 public:
     EppSession(Station& station, Navigator& navigator, PrintProgress& progress);
 
@@ -81,9 +78,6 @@ public:
     static bool estSuite(char32_t typed);
 
 private:
-    Station& m_station;
-    Navigator& m_navigator;
-    PrintProgress& m_progress;
     EppQuestionnaire m_questionnaire;
     EppResults m_results;
     NormsLookup<EppNorms> m_norms;

@@ -10,14 +10,15 @@ Ratios computeRatios(double screenWidthTwips, double screenHeightTwips, float wi
 ControlGeometry AjusterControle(ControlKind kind, const ControlGeometry& design, Ratios ratios) {
     if (ratios.x == 1.0f && ratios.y == 1.0f)
         return design;
-    const double rx = ratios.x;
-    const double ry = ratios.y;
-    ControlGeometry scaled = design;
+    // Every kind but Other moves with the ratios; a picture box keeps its size; the controls that show text,
+    // and the picture box, scale their font.
+    bool size = true;
+    bool font = true;
     switch (kind) {
+    case ControlKind::Other:
+        return design;
     case ControlKind::PictureBox:
-        scaled.left = design.left * rx;
-        scaled.top = design.top * ry;
-        scaled.fontSize = design.fontSize * ry;
+        size = false;
         break;
     case ControlKind::Label:
     case ControlKind::CommandButton:
@@ -25,24 +26,25 @@ ControlGeometry AjusterControle(ControlKind kind, const ControlGeometry& design,
     case ControlKind::TextBox:
     case ControlKind::ListBox:
     case ControlKind::CheckBox:
-        scaled.left = design.left * rx;
-        scaled.top = design.top * ry;
-        scaled.width = design.width * rx;
-        scaled.height = design.height * ry;
-        scaled.fontSize = design.fontSize * ry;
         break;
     case ControlKind::Image:
     case ControlKind::Shape:
     case ControlKind::OptionButton:
     case ControlKind::FileList:
-        scaled.left = design.left * rx;
-        scaled.top = design.top * ry;
-        scaled.width = design.width * rx;
-        scaled.height = design.height * ry;
-        break;
-    case ControlKind::Other:
+        font = false;
         break;
     }
+    const double rx = ratios.x;
+    const double ry = ratios.y;
+    ControlGeometry scaled = design;
+    scaled.left = design.left * rx;
+    scaled.top = design.top * ry;
+    if (size) {
+        scaled.width = design.width * rx;
+        scaled.height = design.height * ry;
+    }
+    if (font)
+        scaled.fontSize = design.fontSize * ry;
     return scaled;
 }
 

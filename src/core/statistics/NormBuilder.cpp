@@ -76,6 +76,24 @@ bool choixValeurs(std::string_view ligne, std::array<int, MaxValeurs>& valeurs) 
     return regulier;
 }
 
+// A results line of the record (EPP scores, EVP choices): counted when not empty; when it holds exactly N results,
+// read in its regular layout by `regulier` or else as any values, its pupil and each result of 0..M-1 in its column.
+template <std::size_t N, std::size_t M>
+void compterLigne(ComptesEtalonnage& comptes, std::string_view ligne,
+                  bool (*regulier)(std::string_view, std::array<int, MaxValeurs>&), int& eleves,
+                  std::array<std::array<int, M>, N>& table) {
+    if (champVide(ligne))
+        return;
+    ++comptes.totalEnregistrements;
+    std::array<int, MaxValeurs> valeurs;
+    if (!regulier(ligne, valeurs) && lireValeurs(ligne, valeurs) != N)
+        return;
+    ++eleves;
+    for (std::size_t k = 0; k < N; ++k)
+        if (valeurs[k] >= 0 && valeurs[k] < static_cast<int>(M))
+            ++table[k][static_cast<std::size_t>(valeurs[k])];
+}
+
 } // namespace
 
 void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregistrement) {
@@ -83,25 +101,8 @@ void compter(ComptesEtalonnage& comptes, const EnregistrementStatistique& enregi
     if (index >= NombrePopulations)
         return;
     ComptesPopulation& population = comptes.populations[index];
-    std::array<int, MaxValeurs> valeurs;
-    if (!champVide(enregistrement.ligne2)) {
-        ++comptes.totalEnregistrements;
-        if (scoresEPP(enregistrement.ligne2, valeurs) || lireValeurs(enregistrement.ligne2, valeurs) == CategoriesEPP) {
-            ++population.elevesEPP;
-            for (int k = 0; k < CategoriesEPP; ++k)
-                if (valeurs[k] >= 0 && valeurs[k] <= ScoreMaxEPP)
-                    ++population.epp[k][valeurs[k]];
-        }
-    }
-    if (!champVide(enregistrement.ligne3)) {
-        ++comptes.totalEnregistrements;
-        if (choixValeurs(enregistrement.ligne3, valeurs) || lireValeurs(enregistrement.ligne3, valeurs) == ValeursEVP) {
-            ++population.elevesValeurs;
-            for (int v = 0; v < ValeursEVP; ++v)
-                if (valeurs[v] >= 0 && valeurs[v] <= ChoixMaxEVP)
-                    ++population.valeurs[v][valeurs[v]];
-        }
-    }
+    compterLigne(comptes, enregistrement.ligne2, scoresEPP, population.elevesEPP, population.epp);
+    compterLigne(comptes, enregistrement.ligne3, choixValeurs, population.elevesValeurs, population.valeurs);
 }
 
 namespace {

@@ -17,6 +17,18 @@ std::string formatInteger(long value) {
     return value < 0 ? digits + " " : " " + digits + " ";
 }
 
+std::string tabulated(std::string_view label, std::size_t column) {
+    std::string line(label);
+    std::size_t length = 0;
+    for (unsigned char c : line)
+        length += (c & 0xC0) != 0x80;
+    if (length + 1 < column)
+        line.append(column - 1 - length, ' ');
+    else
+        line += ' ';
+    return line;
+}
+
 std::string zeroPadded(long value, int width) {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;

@@ -19,6 +19,10 @@ std::string formatInteger(long value);
 // An integer on at least `width` characters, zeros after the sign: zeroPadded(5, 2) gives "05".
 std::string zeroPadded(long value, int width);
 
+// The label followed by blanks up to column `column` (1-based, counted in UTF-8 characters), as a tab stop
+// does; one blank when the label reaches it.
+std::string tabulated(std::string_view label, std::size_t column);
+
 // A single-precision value with at most seven significant digits and a point, whatever the locale:
 // " 2.969072".
 std::string formatDecimal(float value);

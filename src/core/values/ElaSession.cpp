@@ -1,11 +1,7 @@
 #include "values/ElaSession.h"
 
-#include "station/Dialogs.h"
-#include "station/ModuleRegistry.h"
-#include "station/Rereading.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
-#include "values/ElaBank.h"
 #include "values/ElaReport.h"
 
 namespace oribel {
@@ -14,17 +10,11 @@ namespace {
 
 constexpr int ElaBox = 3;
 
-// The result bars, in twips before the ratios.
-constexpr double BarStart = 10;
-constexpr double BarPerChoice = 600;
-constexpr double FirstBarY = 75;
-constexpr double BarSpacing = 230;
-
 } // namespace
 
 ElaSession::ElaSession(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(ElaBank::questions()),
-      m_compteur(" 1") {}
+    : PairSession(station, navigator, progress,
+                  {ElaBank::places(), ElaBank::questions(), Ecran::QuestionsELA, &Passation::ScoreELA, 75}, " 1") {}
 
 std::vector<std::string> ElaSession::textesPresentation() const {
     return {
@@ -71,13 +61,11 @@ std::string ElaSession::texteCentral() {
 }
 
 std::string ElaSession::nomBouton(Cote cote) const {
-    const Paire p = paire();
-    return std::string(ElaBank::place(cote == Cote::Gauche ? p.gauche : p.droite).name);
+    return std::string(item(cote).name);
 }
 
 std::string ElaSession::definitionBouton(Cote cote) const {
-    const Paire p = paire();
-    return std::string(ElaBank::place(cote == Cote::Gauche ? p.gauche : p.droite).definition);
+    return std::string(item(cote).definition);
 }
 
 void ElaSession::choisir(Cote cote) {
@@ -85,7 +73,7 @@ void ElaSession::choisir(Cote cote) {
         return;
     if (m_questionnaire.answer(cote)) {
         // The junior series reaches its last-passation file at the end of the visit.
-        m_station.passation.ScoreELA = PairScoring::scoreLine(PairScoring::countChoices(m_questionnaire.choix()));
+        noterScore();
         m_navigator.show(Ecran::ResValeur5);
         return;
     }
@@ -95,12 +83,6 @@ void ElaSession::choisir(Cote cote) {
 void ElaSession::retour() {
     m_questionnaire.back();
     m_compteur = " " + std::to_string(m_questionnaire.question()) + " / 28";
-}
-
-void ElaSession::abandonner() {
-    m_questionnaire.reset();
-    m_navigator.close(Ecran::QuestionsELA);
-    m_navigator.show(Ecran::Choix);
 }
 
 void ElaSession::questionnaireCharacter(char32_t typed) {
@@ -118,61 +100,27 @@ std::string ElaSession::titreResultats() {
     return "Voici vos résultats dans l'ordre avec vos lieux préférés en tête de liste";
 }
 
-PairCounts ElaSession::comptes() const {
-    return PairScoring::readScoreLine(m_station.passation.ScoreELA);
-}
-
 std::vector<std::string> ElaSession::lignesClassement() const {
-    const PairCounts counts = comptes();
     std::vector<std::string> lines;
-    for (int place : PairScoring::rankByCount(counts))
-        lines.push_back(std::string(ElaBank::place(place).resultLabel) +
-                        formatInteger(counts[static_cast<std::size_t>(place - 1)]));
-    return lines;
-}
-
-std::vector<ChartBar> ElaSession::barresClassement(double h, double v) const {
-    const PairCounts counts = comptes();
-    std::vector<ChartBar> bars;
-    double y = FirstBarY * v;
-    for (int place : PairScoring::rankByCount(counts)) {
-        bars.push_back({BarStart, BarPerChoice * counts[static_cast<std::size_t>(place - 1)] * h, y,
-                        ElaBank::place(place).colour});
-        y += BarSpacing * h;
-    }
-    return bars;
-}
-
-std::vector<std::string> ElaSession::lignesDefinitions() {
-    std::vector<std::string> lines{""};
-    for (const PairItem& place : ElaBank::places())
-        lines.push_back(" " + std::string(place.definition));
+    for (const auto& [place, count] : classement())
+        lines.push_back(std::string(place->resultLabel) + formatInteger(count));
     return lines;
 }
 
 void ElaSession::finModule() {
     Passation& p = m_station.passation;
     if (p.EnRelecture) {
-        m_navigator.close(Ecran::ResValeur5);
-        relectureSuivante(m_station, m_navigator, "ELA", {"EAR5", "EAR"});
+        quitterRelecture({Ecran::ResValeur5}, "ELA", {"EAR5", "EAR"});
         return;
     }
-    p.ModuleTermine = true;
-    m_navigator.moduleTermine(ElaBox);
-    if (p.ModeImpression == 0) {
-        const DialogAnswer imprimer = m_station.dialogs().message(
-            joinLines({"Vos résultats vont s'impimer", "Vérifiez l'imprimante", "et cliquez sur OUI",
-                       "Si vous n'avez pas d'imprimante connectée,", "cliquez sur annuler"}),
-            "Impression Rezuzov 6-5", MessageIcon::Question, MessageButtons::YesNo);
-        if (imprimer == DialogAnswer::Yes)
-            ImprimeELA(m_station, m_progress);
-        else
-            p.NonImprime = true;
-    }
+    terminer(ElaBox);
+    if (p.ModeImpression == 0 &&
+        impressionAcceptee(joinLines({"Vos résultats vont s'impimer", "Vérifiez l'imprimante", "et cliquez sur OUI",
+                                      "Si vous n'avez pas d'imprimante connectée,", "cliquez sur annuler"}),
+                           "Impression Rezuzov 6-5"))
+        ImprimeELA(m_station, m_progress);
     m_questionnaire.reset();
-    for (std::string_view ecran : {Ecran::ResValeur5, Ecran::QuestionsELA})
-        m_navigator.close(ecran);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::ResValeur5, Ecran::QuestionsELA});
 }
 
 } // namespace oribel

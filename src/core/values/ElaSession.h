@@ -3,11 +3,9 @@
 // end of the module with its printing question.
 #pragma once
 
-#include "reports/ChartBar.h"
-#include "station/Module.h"
 #include "station/Navigator.h"
-#include "values/PairQuestionnaire.h"
-#include "values/PairScoring.h"
+#include "values/ElaBank.h"
+#include "values/PairSession.h"
 
 #include <string>
 #include <vector>
@@ -20,10 +18,7 @@ inline constexpr std::string_view QuestionsELA = "oribel_Evp5";
 inline constexpr std::string_view ResValeur5 = "Oribel_ResValeur5";
 } // namespace Ecran
 
-class PrintProgress;
-class Station;
-
-class ElaSession : public ModuleSession {
+class ElaSession : public PairSession {
 public:
     ElaSession(Station& station, Navigator& navigator, PrintProgress& progress);
 
@@ -37,41 +32,25 @@ public:
     static std::string titreQuestions();
     static std::string texteQuestion();
     static std::string texteCentral();
-    int questionCourante() const { return m_questionnaire.question(); }
-    // " 1" on arrival, " 7 / 28" after a choice or the back button, " 7" after the key R.
-    const std::string& compteur() const { return m_compteur; }
-    Paire paire() const { return m_questionnaire.paire(); }
+    // compteur(): " 1" on arrival, " 7 / 28" after a choice or the back button, " 7" after the key R.
     std::string nomBouton(Cote cote) const;
     std::string definitionBouton(Cote cote) const;
-    const ChoixPaires& choix() const { return m_questionnaire.choix(); }
 
     // One of the two buttons.
     void choisir(Cote cote);
     // The button "Pour revenir en arrière".
     void retour();
-    // The STOP picture.
-    void abandonner();
     // R goes back, S stops; nothing else, arrows included, does anything.
     void questionnaireCharacter(char32_t typed);
 
     // Result screen Oribel_ResValeur5, from ScoreELA.
     static std::string titreResultats();
-    PairCounts comptes() const;
     // The label directly followed by the count as a number: "Bureau 5 ".
     std::vector<std::string> lignesClassement() const;
-    // h and v are RatioX and RatioY.
-    std::vector<ChartBar> barresClassement(double h, double v) const;
     // An empty line, then a blank and each definition in place order.
-    static std::vector<std::string> lignesDefinitions();
+    static std::vector<std::string> lignesDefinitions() { return definitions(ElaBank::places()); }
     // Any key or its "Suite": ends the module, or goes on to the next result of a save being re-read.
     void finModule();
-
-private:
-    Station& m_station;
-    Navigator& m_navigator;
-    PrintProgress& m_progress;
-    PairQuestionnaire m_questionnaire;
-    std::string m_compteur;
 };
 
 } // namespace oribel

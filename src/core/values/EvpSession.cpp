@@ -1,12 +1,8 @@
 #include "values/EvpSession.h"
 
-#include "station/Dialogs.h"
-#include "station/ModuleRegistry.h"
-#include "station/Rereading.h"
 #include "station/Station.h"
 #include "station/VisitFiles.h"
 #include "storage/TextFormat.h"
-#include "values/EvpBank.h"
 #include "values/EvpReport.h"
 
 namespace oribel {
@@ -15,31 +11,13 @@ namespace {
 
 constexpr int EvpBox = 1;
 
-// The result bars, in twips before the ratios.
-constexpr double BarStart = 10;
-constexpr double BarPerChoice = 600;
-constexpr double FirstBarY = 170;
-constexpr double BarSpacing = 230;
 constexpr std::size_t CountColumn = 30;
-
-// The label followed by blanks up to column `column` (1-based), as a tab stop does.
-std::string tabTo(std::string_view label, std::size_t column) {
-    std::string line(label);
-    std::size_t length = 0;
-    for (unsigned char c : line)
-        length += (c & 0xC0) != 0x80;
-    if (length + 1 < column)
-        line.append(column - 1 - length, ' ');
-    else
-        line += ' ';
-    return line;
-}
 
 } // namespace
 
 EvpSession::EvpSession(Station& station, Navigator& navigator, PrintProgress& progress)
-    : m_station(station), m_navigator(navigator), m_progress(progress), m_questionnaire(EvpBank::questions()) {
-    m_compteur = "1 / 28";
+    : PairSession(station, navigator, progress,
+                  {EvpBank::values(), EvpBank::questions(), Ecran::QuestionsEVP, &Passation::ScoreEVP, 170}, "1 / 28") {
 }
 
 std::string EvpSession::titrePresentation() {
@@ -90,13 +68,11 @@ std::string EvpSession::texteCentral() {
 }
 
 std::string EvpSession::nomCase(Cote cote) const {
-    const Paire p = paire();
-    return CrLf + std::string(EvpBank::value(cote == Cote::Gauche ? p.gauche : p.droite).name);
+    return CrLf + std::string(item(cote).name);
 }
 
 std::string EvpSession::definitionCase(Cote cote) const {
-    const Paire p = paire();
-    return std::string(EvpBank::value(cote == Cote::Gauche ? p.gauche : p.droite).definition);
+    return std::string(item(cote).definition);
 }
 
 void EvpSession::setCompteur() {
@@ -112,8 +88,7 @@ void EvpSession::resetAspects(EncreCase encre) {
 void EvpSession::repondre(Cote cote) {
     if (!m_questionnaire.answer(cote))
         return;
-    Passation& p = m_station.passation;
-    p.ScoreEVP = PairScoring::scoreLine(PairScoring::countChoices(m_questionnaire.choix()));
+    noterScore();
     EcrireDernierePassation(m_station);
     m_navigator.show(Ecran::ResValeur);
 }
@@ -133,12 +108,6 @@ void EvpSession::cliquer(Cote cote) {
 void EvpSession::retour() {
     m_questionnaire.back();
     setCompteur();
-}
-
-void EvpSession::abandonner() {
-    m_questionnaire.reset();
-    m_navigator.close(Ecran::QuestionsEVP);
-    m_navigator.show(Ecran::Choix);
 }
 
 void EvpSession::touche(ToucheEvp key) {
@@ -200,62 +169,29 @@ std::string EvpSession::titreResultats() {
     return "Voici vos résultats dans l'ordre avec vos valeurs dominantes en tête de liste";
 }
 
-PairCounts EvpSession::comptes() const {
-    return PairScoring::readScoreLine(m_station.passation.ScoreEVP);
-}
-
 std::vector<std::string> EvpSession::lignesClassement() const {
-    const PairCounts counts = comptes();
     std::vector<std::string> lines;
-    for (int v : PairScoring::rankByCount(counts))
-        lines.push_back(tabTo(EvpBank::value(v).resultLabel, CountColumn) +
-                        formatInteger(counts[static_cast<std::size_t>(v - 1)]));
-    return lines;
-}
-
-std::vector<ChartBar> EvpSession::barresClassement(double h, double v) const {
-    const PairCounts counts = comptes();
-    std::vector<ChartBar> bars;
-    double y = FirstBarY * v;
-    for (int value : PairScoring::rankByCount(counts)) {
-        bars.push_back({BarStart, BarPerChoice * counts[static_cast<std::size_t>(value - 1)] * h, y,
-                        EvpBank::value(value).colour});
-        y += BarSpacing * h;
-    }
-    return bars;
-}
-
-std::vector<std::string> EvpSession::lignesDefinitions() {
-    std::vector<std::string> lines{""};
-    for (const PairItem& value : EvpBank::values())
-        lines.push_back(" " + std::string(value.definition));
+    for (const auto& [value, count] : classement())
+        lines.push_back(tabulated(value->resultLabel, CountColumn) + formatInteger(count));
     return lines;
 }
 
 void EvpSession::finModule() {
     Passation& p = m_station.passation;
     if (p.EnRelecture) {
-        m_navigator.close(Ecran::ResValeur);
-        relectureSuivante(m_station, m_navigator, "EVP", {"EAR", "EAR5", "ELA"});
+        quitterRelecture({Ecran::ResValeur}, "EVP", {"EAR", "EAR5", "ELA"});
         return;
     }
-    p.ModuleTermine = true;
-    m_navigator.moduleTermine(EvpBox);
-    if (!p.ImpressionDifferee) {
-        const DialogAnswer imprimer = m_station.dialogs().message(
+    terminer(EvpBox);
+    if (!p.ImpressionDifferee &&
+        impressionAcceptee(
             joinLines({"Vos résultats vont s'imprimer", "Vérifiez l'imprimante et cliquez sur OUI pour imprimer",
                        "Si vous n'avez pas d'imprimante connectée",
                        "ou si vous ne souhaitez pas l'impression, cliquez sur NON"}),
-            "Impression Oribel EVP", MessageIcon::Question, MessageButtons::YesNo);
-        if (imprimer == DialogAnswer::Yes)
-            ImprimeEVP(m_station, m_progress);
-        else
-            p.NonImprime = true;
-    }
+            "Impression Oribel EVP"))
+        ImprimeEVP(m_station, m_progress);
     m_questionnaire.reset();
-    for (std::string_view ecran : {Ecran::ResValeur, Ecran::QuestionsEVP})
-        m_navigator.close(ecran);
-    m_navigator.show(Ecran::Choix);
+    retourAuChoix({Ecran::ResValeur, Ecran::QuestionsEVP});
 }
 
 bool EvpSession::estSuite(char32_t typed) {

@@ -3,11 +3,9 @@
 // module with its printing question.
 #pragma once
 
-#include "reports/ChartBar.h"
-#include "station/Module.h"
 #include "station/Navigator.h"
-#include "values/PairQuestionnaire.h"
-#include "values/PairScoring.h"
+#include "values/EvpBank.h"
+#include "values/PairSession.h"
 
 #include <string>
 #include <vector>
@@ -19,9 +17,6 @@ inline constexpr std::string_view PreEVP = "Oribel_PreEVP";
 inline constexpr std::string_view QuestionsEVP = "oribel_Evp";
 inline constexpr std::string_view ResValeur = "Oribel_ResValeur";
 } // namespace Ecran
-
-class PrintProgress;
-class Station;
 
 // A key on the question screen.
 enum class ToucheEvp { Gauche, Droite, Entree, Retour, Stop, Autre };
@@ -36,7 +31,7 @@ struct AspectCase {
     bool operator==(const AspectCase&) const = default;
 };
 
-class EvpSession : public ModuleSession {
+class EvpSession : public PairSession {
 public:
     EvpSession(Station& station, Navigator& navigator, PrintProgress& progress);
 
@@ -51,35 +46,26 @@ public:
     static std::string titreQuestions();
     static std::string texteQuestion();
     static std::string texteCentral();
-    int questionCourante() const { return m_questionnaire.question(); }
-    // "1 / 28" on arrival, then " 13 /28".
-    const std::string& compteur() const { return m_compteur; }
-    Paire paire() const { return m_questionnaire.paire(); }
+    // compteur(): "1 / 28" on arrival, then " 13 /28".
     // A line break, then the value's name.
     std::string nomCase(Cote cote) const;
     std::string definitionCase(Cote cote) const;
     AspectCase aspect(Cote cote) const { return cote == Cote::Gauche ? m_aspects[0] : m_aspects[1]; }
-    const ChoixPaires& choix() const { return m_questionnaire.choix(); }
 
     // A click on a value box.
     void cliquer(Cote cote);
     // A click on the back bar.
     void retour();
-    // The STOP picture.
-    void abandonner();
     // A key: arrows select a side, Enter answers it once an arrow was pressed, R goes back, S stops.
     void touche(ToucheEvp key);
     static ToucheEvp toucheDe(char32_t typed);
 
     // Result screen Oribel_ResValeur, from ScoreEVP.
     static std::string titreResultats();
-    PairCounts comptes() const;
     // Label, tab to column 30, the count as a number (" 4 "): ranked by decreasing count.
     std::vector<std::string> lignesClassement() const;
-    // h and v are RatioX and RatioY.
-    std::vector<ChartBar> barresClassement(double h, double v) const;
     // An empty line, then a blank and each definition in value order.
-    static std::vector<std::string> lignesDefinitions();
+    static std::vector<std::string> lignesDefinitions() { return definitions(EvpBank::values()); }
     // Its "Suite": ends the module, or goes on to the next result of a save being re-read.
     void finModule();
     static bool estSuite(char32_t typed);
@@ -89,11 +75,6 @@ private:
     void setCompteur();
     void resetAspects(EncreCase encre);
 
-    Station& m_station;
-    Navigator& m_navigator;
-    PrintProgress& m_progress;
-    PairQuestionnaire m_questionnaire;
-    std::string m_compteur;
     Cote m_cote = Cote::Droite;
     bool m_flecheFaite = false;
     std::array<AspectCase, 2> m_aspects{};

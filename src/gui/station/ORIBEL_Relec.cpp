@@ -28,7 +28,7 @@ constexpr double BoutonsHaut = 4320;
 } // namespace
 
 ORIBEL_Relec::ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress& progress, QWidget* over)
-    : ScaledScreen(over), m_station(station), m_controller(station, navigator, progress) {
+    : ControllerScreen(over, station, navigator, progress), m_station(station) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint);
     setObjectName("ORIBEL_Relec");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "station/RereadingController.h"
-#include "widgets/ScaledScreen.h"
+#include "widgets/ControllerScreen.h"
 
 #include <QPointer>
 
@@ -17,19 +17,18 @@ class QRadioButton;
 
 namespace oribel {
 
-class ORIBEL_Relec : public ScaledScreen {
+class ORIBEL_Relec : public ControllerScreen<RereadingController> {
     Q_OBJECT
 public:
     // A window of its own over `over` (the main window), which owns it.
     ORIBEL_Relec(Station& station, Navigator& navigator, PrintProgress& progress, QWidget* over);
 
-    RereadingController& controller() { return m_controller; }
     QListWidget* sauvegardes() const { return m_sauvegardes; }
     QListWidget* aSortir() const { return m_aSortir; }
     QPushButton* bouton(const QString& name) const;
 
     // Shows the state of the controller; closes the window once the controller says so.
-    void refresh();
+    void refresh() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,15 +39,14 @@ protected:
 
 private:
     QPushButton* addButton(const QString& name, const QString& text, double left, double width);
-    QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width,
-                     double height, double fontSize, bool bold = false);
+    QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width, double height,
+                     double fontSize, bool bold = false);
     std::optional<std::size_t> premierSelectionne() const;
     void act(void (RereadingController::*action)());
     void showBubble(ZoneRelecture zone);
     bool handleKey(QKeyEvent* event);
 
     Station& m_station;
-    RereadingController m_controller;
     QListWidget* m_sauvegardes = nullptr;
     QListWidget* m_aSortir = nullptr;
     QLabel* m_dernier = nullptr;

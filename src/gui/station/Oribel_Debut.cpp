@@ -24,7 +24,7 @@ void setTextColor(QLabel* label, const QColor& color) {
 } // namespace
 
 Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* parent)
-    : ScaledScreen(parent), m_controller(station, navigator) {
+    : ControllerScreen(parent, station, navigator) {
     setObjectName("Oribel_Debut");
     setAccessibleName("Identification");
     setMouseTracking(true);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "station/IdentificationController.h"
-#include "widgets/ScaledScreen.h"
+#include "widgets/ControllerScreen.h"
 
 #include <array>
 
@@ -14,19 +14,17 @@ class LabelBox;
 class Navigator;
 class Station;
 
-class Oribel_Debut : public ScaledScreen {
+class Oribel_Debut : public ControllerScreen<IdentificationController> {
     Q_OBJECT
 public:
     Oribel_Debut(Station& station, Navigator& navigator, QWidget* parent = nullptr);
 
-    IdentificationController& controller() { return m_controller; }
-    void refresh();
+    void refresh() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    IdentificationController m_controller;
     std::array<LabelBox*, IdentificationController::BoxCount> m_boxes{};
     QLabel* m_fille = nullptr;
     QLabel* m_garcon = nullptr;

@@ -1,9 +1,9 @@
 #include "station/Oribel_Page1.h"
 
-#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScreenParts.h"
 
 #include <QKeyEvent>
 
@@ -37,7 +37,7 @@ HomeKey homeKey(int key) {
 } // namespace
 
 Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* parent)
-    : ScaledScreen(parent), m_station(station), m_controller(station, navigator) {
+    : ControllerScreen(parent, station, navigator), m_station(station) {
     setObjectName("Oribel_Page1");
     setAccessibleName("ORIBEL");
     setMouseTracking(true);
@@ -49,8 +49,8 @@ Oribel_Page1::Oribel_Page1(Station& station, Navigator& navigator, QWidget* pare
         addLabel("Version", fromStation(station.VersionTexte), Yellow, designFont("Arial", 8.25), Qt::AlignHCenter);
     place(m_version, ControlKind::Label, 2925, 75, 3885, 315, 8.25);
 
-    auto* site =
-        addLabel("Etiquette3", fromStation(station.site.NomSite), Qt::white, designFont("Arial", 26.25), Qt::AlignHCenter);
+    auto* site = addLabel("Etiquette3", fromStation(station.site.NomSite), Qt::white, designFont("Arial", 26.25),
+                          Qt::AlignHCenter);
     site->setWordWrap(true);
     place(site, ControlKind::Label, 300, 450, 9180, 1245, 26.25);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "station/HomeController.h"
-#include "widgets/ScaledScreen.h"
+#include "widgets/ControllerScreen.h"
 
 class QLabel;
 
@@ -13,14 +13,13 @@ class ClickLabel;
 class Station;
 class StopPicture;
 
-class Oribel_Page1 : public ScaledScreen {
+class Oribel_Page1 : public ControllerScreen<HomeController> {
     Q_OBJECT
 public:
     Oribel_Page1(Station& station, Navigator& navigator, QWidget* parent = nullptr);
 
-    HomeController& controller() { return m_controller; }
     // Shows the controller's texts and visibilities again.
-    void refresh();
+    void refresh() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,7 +30,6 @@ private:
                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     Station& m_station;
-    HomeController m_controller;
     QLabel* m_affDate = nullptr;
     QLabel* m_version = nullptr;
     QLabel* m_titre4 = nullptr;

@@ -1,15 +1,15 @@
 #include "station/Oribel_Termine.h"
 
-#include "widgets/ScreenParts.h"
 #include "station/Station.h"
 #include "widgets/Pictures.h"
+#include "widgets/ScreenParts.h"
 
 #include <QLabel>
 
 namespace oribel {
 
 Oribel_Termine::Oribel_Termine(Station& station, Navigator& navigator, QWidget* parent)
-    : ScaledScreen(parent), m_controller(station, navigator) {
+    : ControllerScreen(parent, station, navigator) {
     setObjectName("Oribel_Termine");
     setAccessibleName("Fin de la passation");
 

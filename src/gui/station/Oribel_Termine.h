@@ -2,7 +2,7 @@
 #pragma once
 
 #include "station/EndController.h"
-#include "widgets/ScaledScreen.h"
+#include "widgets/ControllerScreen.h"
 
 #include <array>
 
@@ -12,16 +12,14 @@ class LabelBox;
 class Navigator;
 class Station;
 
-class Oribel_Termine : public ScaledScreen {
+class Oribel_Termine : public ControllerScreen<EndController> {
     Q_OBJECT
 public:
     Oribel_Termine(Station& station, Navigator& navigator, QWidget* parent = nullptr);
 
-    EndController& controller() { return m_controller; }
-    void refresh();
+    void refresh() override;
 
 private:
-    EndController m_controller;
     std::array<LabelBox*, EndController::AnswerCount> m_answers{};
     LabelBox* m_suite = nullptr;
 };

@@ -31,7 +31,7 @@ QColor conseilColor(Conseil conseil) {
 } // namespace
 
 Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* parent)
-    : ScaledScreen(parent), m_controller(station, navigator) {
+    : ControllerScreen(parent, station, navigator) {
     setObjectName("Oribel_choix");
     setAccessibleName("Choix des modules");
 

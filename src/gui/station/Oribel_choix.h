@@ -2,7 +2,7 @@
 #pragma once
 
 #include "station/ChoiceController.h"
-#include "widgets/ScaledScreen.h"
+#include "widgets/ControllerScreen.h"
 
 #include <array>
 
@@ -15,16 +15,14 @@ class LabelBox;
 class Navigator;
 class Station;
 
-class Oribel_choix : public ScaledScreen {
+class Oribel_choix : public ControllerScreen<ChoiceController> {
     Q_OBJECT
 public:
     Oribel_choix(Station& station, Navigator& navigator, QWidget* parent = nullptr);
 
-    ChoiceController& controller() { return m_controller; }
-    void refresh();
+    void refresh() override;
 
 private:
-    ChoiceController m_controller;
     std::array<LabelBox*, ChoiceController::ModuleCount> m_boxes{};
     QLabel* m_legend = nullptr;
     QWidget* m_panel = nullptr;

@@ -81,18 +81,15 @@ BackBmpCtl::~BackBmpCtl() {
 }
 
 void BackBmpCtl::setFloodStyle(int style) {
-    m_settings.FloodStyle = style;
-    changed();
+    change(&BackgroundSettings::FloodStyle, style);
 }
 
 void BackBmpCtl::setFloodStartColor(uint color) {
-    m_settings.FloodStartColor = color;
-    changed();
+    change(&BackgroundSettings::FloodStartColor, color);
 }
 
 void BackBmpCtl::setFloodEndColor(uint color) {
-    m_settings.FloodEndColor = color;
-    changed();
+    change(&BackgroundSettings::FloodEndColor, color);
 }
 
 void BackBmpCtl::setBackgroundPicture(const QPixmap& picture) {
@@ -105,13 +102,11 @@ void BackBmpCtl::setBackgroundPicture(const QPixmap& picture) {
 }
 
 void BackBmpCtl::setShadowType(int type) {
-    m_settings.ShadowType = type;
-    changed();
+    change(&BackgroundSettings::ShadowType, type);
 }
 
 void BackBmpCtl::setShadowColor(uint color) {
-    m_settings.ShadowColor = color;
-    changed();
+    change(&BackgroundSettings::ShadowColor, color);
 }
 
 void BackBmpCtl::setShadowWidth(int width) {

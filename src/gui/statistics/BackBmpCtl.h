@@ -68,6 +68,11 @@ protected:
 private:
     void watch(QWidget* window);
     void changed();
+    // Sets one of the settings, then repaints as changed() does.
+    template <class T, class V> void change(T BackgroundSettings::*setting, V value) {
+        m_settings.*setting = value;
+        changed();
+    }
     void paintWindow(QWidget* window) const;
 
     BackgroundSettings m_settings;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace oribel {
@@ -74,6 +75,12 @@ protected:
               1200, 9.75);
         place(addText(this, "Consigne", instruction, Yellow, "Arial", 12), ControlKind::Label, 0, 4350, 9600, 400, 12);
     }
+    // The site and the STOP at the bottom, then the layout: the end of a constructor.
+    void finish(const Station& station, std::function<void()> stop) {
+        addSiteLabel(station.site.NomSite, station.site.AdresseSite);
+        addStop(std::move(stop));
+        layOut(station.ratios);
+    }
     void showDefinition(int i, const std::string& text) { showText(m_definitions[i], fromStation(text)); }
 
 private:
@@ -107,9 +114,7 @@ public:
         addMiddle(EvpSession::texteCentral(), 2950, "cliquez sur la case de votre choix");
         addBackBar("Pour revenir en arriére, cliquez sur cette barre ou appuyez sur la touche \"<u>R</u>\" ",
                    [this] { m_module.retour(); });
-        addSiteLabel(station.site.NomSite, station.site.AdresseSite);
-        addStop([this] { m_module.abandonner(); });
-        layOut(station.ratios);
+        finish(station, [this] { m_module.abandonner(); });
     }
 
     void refresh() override {
@@ -168,9 +173,7 @@ public:
         }
         addMiddle(ElaSession::texteCentral(), 2900, "Cliquez sur la case de votre choix");
         addBackButton("Retour", [this] { m_module.retour(); });
-        addSiteLabel(station.site.NomSite, station.site.AdresseSite);
-        addStop([this] { m_module.abandonner(); });
-        layOut(station.ratios);
+        finish(station, [this] { m_module.abandonner(); });
     }
 
     void refresh() override {
