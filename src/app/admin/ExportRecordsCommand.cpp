@@ -121,7 +121,6 @@ int runExportRecords(AdminContext& context, const Arguments& words) {
     const std::unique_ptr<Station> station = context.openStation();
     if (!station)
         return ExitUsage;
-    const bool junior = args[0] == "--pa5";
     // Merging in place would count the station files' records twice at the next reading.
     if (series && estFichierEnregistrements(station->cheminDossier(station->DossierCommun), *destination))
         return fail(context.err, "export-records : " + shown(*destination) +
@@ -134,7 +133,7 @@ int runExportRecords(AdminContext& context, const Arguments& words) {
         format.belgique = station->EditionBelgique;
         return report(context, *destination, exportCsv(*station, checked, format));
     }
-    return report(context, *destination, exportSeries(*station, checked, junior));
+    return report(context, *destination, exportSeries(*station, checked, args[0] == "--pa5"));
 }
 
 } // namespace oribel::admin
