@@ -16,7 +16,7 @@ namespace oribel::admin {
 
 namespace {
 
-int imprimerAvecQt(AdminContext& context, const std::vector<std::string>& names, bool simplified) {
+int imprimerAvecQt(AdminContext& context, const Arguments& names, bool simplified) {
     // Printing needs the Qt application; without a display it runs offscreen.
     std::unique_ptr<QApplication> application;
     if (!QCoreApplication::instance()) {
@@ -31,14 +31,18 @@ int imprimerAvecQt(AdminContext& context, const std::vector<std::string>& names,
 
     QtPrinterService printer(context.clock);
     const std::unique_ptr<Station> station = context.openStation(printer);
-    if (!printer.available()) {
-        tell(context.err, "Vous n'avez pas d'imprimante connectée");
-        return ExitFailed;
-    }
+    if (!printer.available())
+        return failure(context.err, "Vous n'avez pas d'imprimante connectée");
     station->EditionComplete = !simplified;
-    return produceSaveReports(context, *station, names, ReportsTo::Printer, [&printer](const Sortie&) {
-        const QString pdf = printer.lastPdfFile();
-        return "imprimé" + (pdf.isEmpty() ? std::string() : " dans " + pdf.toStdString());
+    // Each save names the PDF files of its documents, one a line; a system printer has none to name.
+    qsizetype named = 0;
+    return produceSaveReports(context, *station, names, ReportsTo::Printer, [&](const Sortie&) {
+        std::vector<std::string> lines;
+        for (; named < printer.pdfFiles().size(); ++named)
+            lines.push_back("imprimé dans " + shown(printer.pdfFiles()[named].toStdString()));
+        if (lines.empty())
+            lines.emplace_back("imprimé");
+        return lines;
     });
 }
 

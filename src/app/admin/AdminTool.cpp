@@ -5,6 +5,7 @@
 #include "Modules.h"
 #include "SilentProgress.h"
 #include "storage/FileOps.h"
+#include "storage/Notes.h"
 
 #include <algorithm>
 #include <ostream>
@@ -31,21 +32,14 @@ constexpr std::string_view UsageTail = "\n"
 // The column where the descriptions of the commands start.
 constexpr std::size_t DescriptionColumn = 30;
 
-const AdminCommand* findCommand(std::string_view name) {
-    const auto commands = adminCommands();
-    const auto found =
-        std::find_if(commands.begin(), commands.end(), [name](const AdminCommand* c) { return c->name() == name; });
-    return found == commands.end() ? nullptr : *found;
-}
-
 } // namespace
 
 std::string usage() {
     std::string text(UsageHead);
-    for (const AdminCommand* command : adminCommands()) {
-        std::string line = "  " + std::string(command->synopsis());
+    for (const AdminCommand& command : adminCommands()) {
+        std::string line = "  " + std::string(command.synopsis);
         line.resize(std::max(line.size() + 1, DescriptionColumn), ' ');
-        const std::string_view description = command->description();
+        const std::string_view description = command.description;
         for (std::size_t start = 0; start <= description.size();) {
             const std::size_t end = std::min(description.find('\n', start), description.size());
             line += description.substr(start, end - start);
@@ -59,6 +53,8 @@ std::string usage() {
 
 int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, std::ostream& err, const Clock& clock,
                  Terminal* terminal) {
+    // The station's notes on the error stream name this tool, as its own messages do.
+    setNotesProgram("oribel-admin");
     const std::vector<std::string> args(argv + 1, argv + argc);
     std::filesystem::path directory = currentDirectory();
     std::vector<std::string> words;
@@ -71,9 +67,12 @@ int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, st
             if (i + 1 >= args.size() || args[i + 1].empty())
                 return fail(err, "--station attend un dossier.");
             std::error_code error;
-            directory = std::filesystem::absolute(args[++i], error);
+            // Named without "." steps, as every path the commands write.
+            directory = std::filesystem::absolute(args[++i], error).lexically_normal();
             if (error)
                 return fail(err, "dossier de station illisible : " + args[i]);
+            if (!directory.has_filename() && directory.has_relative_path())
+                directory = directory.parent_path();
             continue;
         }
         words.push_back(args[i]);
@@ -87,10 +86,14 @@ int runAdminTool(int argc, char* argv[], std::istream& in, std::ostream& out, st
         return fail(err, "commande inconnue : " + words.front() +
                              "\nTapez oribel-admin --help pour la liste des commandes.");
 
+    const Arguments arguments(words.begin() + 1, words.end());
+    if (!command->takesArguments && !arguments.empty())
+        return fail(err, std::string(command->name) + " n'attend aucun argument.");
+
     ConsoleDialogs dialogs(err);
     SilentProgress progress;
     AdminContext context{directory, in, out, err, clock, dialogs, progress, modulesStation(), argc, argv, terminal};
-    return command->run(context, std::vector<std::string>(words.begin() + 1, words.end()));
+    return command->run(context, arguments);
 }
 
 } // namespace oribel::admin

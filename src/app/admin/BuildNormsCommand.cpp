@@ -1,9 +1,10 @@
-// build-norms: Etalon.par built from Resultat.par, as the norm building screen does it.
+// build-norms: Etalon.par built from Resultat.par, as the norm building screen does it, then what was
+// counted, as that screen's table shows it.
 #include "Commands.h"
-#include "NullPrinter.h"
 #include "StatisticsOutput.h"
 #include "station/Station.h"
 #include "statistics/NormBuilder.h"
+#include "statistics/StatisticsController.h"
 
 #include <ostream>
 
@@ -11,55 +12,45 @@ namespace oribel::admin {
 
 namespace {
 
-class BuildNormsCommand : public AdminCommand {
-public:
-    std::string_view name() const override { return "build-norms"; }
-    std::string_view synopsis() const override { return "build-norms"; }
-    std::string_view description() const override {
-        return "construit Etalon.par dans le dossier de la station à partir de Resultat.par\n"
-               "du dossier commun, en remplaçant l'étalonnage précédent";
+// The records read, the pupils of each block with the screen's note, and the file written.
+void writeCounts(std::ostream& out, const Etalonnage& etalonnage, bool belgique) {
+    out << "\nEnregistrements lus : " << etalonnage.comptes.enregistrementsLus << "\n"
+        << "Élèves comptés par population :\n";
+    for (const LigneEtalonnage& bloc : tableauEtalonnage(etalonnage.comptes, belgique)) {
+        const std::string observation = observationEtalonnage(bloc);
+        out << "  " << bloc.cle << " — " << bloc.description << " : " << bloc.eleves
+            << (observation.empty() ? "" : " (" + observation + ")") << "\n";
     }
-
-    int run(AdminContext& context, const std::vector<std::string>& args) const override {
-        if (!args.empty())
-            return fail(context.err, "build-norms n'attend aucun argument.");
-        if (!context.requireStation())
-            return ExitUsage;
-        NullPrinter printer;
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        const Etalonnage etalonnage = construireEtalonnage(*station);
-        if (etalonnage.comptes.lecture != LectureStatus::Lue) {
-            tell(context.err, "Impossible de lire le fichier " + etalonnage.comptes.fichierEnDefaut.string() + ".");
-            return ExitFailed;
-        }
-        if (etalonnage.precedentConserve) {
-            tell(context.err, messageEtalonnageSansEleve(etalonnage.fichier));
-            return ExitFailed;
-        }
-        if (!etalonnage.ecrit) {
-            tell(context.err, "Impossible d'écrire le fichier " + etalonnage.fichier.string() +
-                                  " : l'étalonnage précédent est conservé.");
-            return ExitFailed;
-        }
-        const std::uint64_t total = etalonnage.comptes.totalEnregistrements;
-        // The closing message without the blank lines that open it; the invitation keeps its own.
-        const std::string texte = messageFinEtalonnage(total);
-        std::string_view fin = texte;
-        while (fin.starts_with("\r\n"))
-            fin.remove_prefix(2);
-        context.out << consoleText(fin);
-        const std::string envoi = messageEnvoiResultats(total, station->site.AdresseEnvoi);
-        if (!envoi.empty())
-            context.out << "\n" << consoleText(envoi);
-        return ExitDone;
-    }
-};
+    out << "Étalonnage écrit dans " << shown(etalonnage.fichier) << "\n";
+}
 
 } // namespace
 
-const AdminCommand& buildNormsCommand() {
-    static const BuildNormsCommand command;
-    return command;
+int runBuildNorms(AdminContext& context, const Arguments&) {
+    const std::unique_ptr<Station> station = context.openStation();
+    if (!station)
+        return ExitUsage;
+    const Etalonnage etalonnage = construireEtalonnage(*station);
+    if (etalonnage.comptes.lecture != LectureStatus::Lue)
+        return failure(context.err,
+                       readingFailure(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut) + ".");
+    if (etalonnage.precedentConserve)
+        return failure(context.err, messageEtalonnageSansEleve(shown(etalonnage.fichier)));
+    if (!etalonnage.ecrit)
+        return failure(context.err, "Impossible d'écrire le fichier " + shown(etalonnage.fichier) +
+                                        " : l'étalonnage précédent est conservé.");
+    const std::uint64_t total = etalonnage.comptes.totalEnregistrements;
+    // The closing message without the blank lines that open it; the invitation keeps its own.
+    const std::string texte = messageFinEtalonnage(total);
+    std::string_view fin = texte;
+    while (fin.starts_with("\r\n"))
+        fin.remove_prefix(2);
+    context.out << consoleText(fin);
+    writeCounts(context.out, etalonnage, station->EditionBelgique);
+    const std::string envoi = messageEnvoiResultats(total, station->site.AdresseEnvoi);
+    if (!envoi.empty())
+        context.out << "\n" << consoleText(envoi);
+    return ExitDone;
 }
 
 } // namespace oribel::admin

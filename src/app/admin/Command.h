@@ -18,6 +18,7 @@ class ModuleRegistry;
 class PrinterService;
 class PrintProgress;
 class Station;
+enum class LectureStatus;
 
 namespace admin {
 
@@ -32,6 +33,14 @@ inline constexpr int ExitUsage = 2;  // bad arguments or no station directory
 void tell(std::ostream& err, std::string_view message);
 // tell, then ExitUsage.
 int fail(std::ostream& err, std::string_view message);
+// tell, then ExitFailed.
+int failure(std::ostream& err, std::string_view message);
+
+// A path as the operator reads it: without "." steps.
+std::string shown(const std::filesystem::path& path);
+// Why a records file gave nothing: "Le fichier ... n'existe pas" or "Impossible de lire le fichier ...",
+// without the final stop.
+std::string readingFailure(LectureStatus status, const std::filesystem::path& file);
 
 struct AdminContext {
     std::filesystem::path directory; // the station directory
@@ -48,23 +57,31 @@ struct AdminContext {
     // The terminal the operator types on; nullptr when the standard input is not one.
     Terminal* terminal = nullptr;
 
-    // False, and told on `err`, when the directory holds no Oribel.Ini.
+    // False, and told on `err`, when the directory is missing, unreadable or no directory.
+    bool requireDirectory() const;
+    // requireDirectory, and likewise when it holds no Oribel.Ini.
     bool requireStation() const;
     // The station over the directory on this printer, started. A missing printer is not reported
     // through the dialogs: a command that needs one says so itself.
     std::unique_ptr<Station> openStation(PrinterService& printer) const;
+    // requireStation, then the station without a printer, for the commands that write files; nullptr
+    // when the directory is no station.
+    std::unique_ptr<Station> openStation() const;
 };
 
-class AdminCommand {
-public:
-    virtual ~AdminCommand() = default;
-    virtual std::string_view name() const = 0;
+using Arguments = std::vector<std::string>;
+
+// A command: its name and its lines of the help, and what it does.
+struct AdminCommand {
+    std::string_view name;
     // The command as typed, for the help: "print [--simplified] NOM...".
-    virtual std::string_view synopsis() const = 0;
+    std::string_view synopsis;
     // What it does, for the help: lines separated by '\n', without the indentation.
-    virtual std::string_view description() const = 0;
+    std::string_view description;
     // `args` are the words after the command name. Returns the exit code.
-    virtual int run(AdminContext& context, const std::vector<std::string>& args) const = 0;
+    int (*run)(AdminContext& context, const Arguments& args);
+    // A command that takes no words is not run with some: "NAME n'attend aucun argument.".
+    bool takesArguments = true;
 };
 
 } // namespace admin

@@ -1,13 +1,13 @@
-// export-records --csv CSV: the statistics records of both series as a CSV table.
+// export-records --csv CSV [--rfc4180]: the statistics records of both series as a CSV table.
 // export-records --par FILE, --pa5 FILE: every record of one series, as one records file.
 #include "Commands.h"
-#include "NullPrinter.h"
 #include "StatisticsOutput.h"
 #include "station/ExportDestination.h"
 #include "station/Station.h"
 #include "statistics/RecordsCsv.h"
 #include "storage/FileOps.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -15,125 +15,125 @@ namespace oribel::admin {
 
 namespace {
 
-class ExportRecordsCommand : public AdminCommand {
-public:
-    std::string_view name() const override { return "export-records"; }
-    std::string_view synopsis() const override { return "export-records --csv CSV"; }
-    std::string_view description() const override {
-        return "écrit dans le fichier CSV (UTF-8) une ligne par enregistrement de\n"
-               "Resultat.par et de Resultat.pa5 (dossier commun), en remplaçant CSV ;\n"
-               "--par FICHIER (--pa5 FICHIER) : toutes les fiches de la série principale\n"
-               "(junior), fichiers des postes compris, en un seul fichier de fiches";
-    }
-
-    int run(AdminContext& context, const std::vector<std::string>& args) const override {
-        if (args.size() == 2 && (args[0] == "--par" || args[0] == "--pa5"))
-            return exportSeries(context, args[0] == "--pa5", args[1]);
-        if (args.size() != 2 || args[0] != "--csv" || args[1].empty())
-            return fail(context.err, "export-records attend --csv suivi du nom du fichier CSV.");
-        std::error_code error;
-        const std::filesystem::path destination = std::filesystem::absolute(args[1], error);
-        if (error)
-            return fail(context.err, "export-records : nom de fichier illisible : " + args[1]);
-        if (!context.requireStation())
-            return ExitUsage;
-        NullPrinter printer;
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        const ExportDestination checked = checkExportDestination(*station, destination);
-        if (const std::optional<int> refused = refusal(context, checked))
-            return *refused;
-        // What exports killed before their end left there.
-        removeStaleTemporaries(checked.target.parent_path());
-        const ExportCsv exported =
-            exporterCsv(checked.target, statisticsFiles(*station), statisticsFiles(*station, true));
-        if (exported.principale == LectureStatus::Illisible || exported.junior == LectureStatus::Illisible) {
-            tell(context.err, "Impossible de lire le fichier " + exported.fichierEnDefaut.string() + " : " +
-                                  destination.string() + " n'est pas écrit.");
-            return ExitFailed;
-        }
-        if (!exported.lu()) {
-            tell(context.err, "ni Resultat.par ni Resultat.pa5 dans " +
-                                  station->cheminDossier(station->DossierCommun).string() + " : rien à exporter.");
-            return ExitFailed;
-        }
-        if (!exported.ecrit) {
-            tell(context.err, "Impossible d'écrire le fichier " + destination.string() + ".");
-            return ExitFailed;
-        }
-        if (exported.enregistrementsCoupes)
-            tell(context.err, std::to_string(exported.enregistrementsCoupes) +
-                                  " enregistrement(s) ont plus de valeurs qu'un module n'a de colonnes : "
-                                  "les valeurs en trop ne sont pas exportées.");
-        context.out << destination.string() << " : " << exported.enregistrementsPrincipale
-                    << " enregistrement(s) de Resultat.par, " << exported.enregistrementsJunior << " de Resultat.pa5\n";
-        return ExitDone;
-    }
-
-private:
-    // The shared file and the station files of one series, copied into one records file to send away.
-    // The exit code when the destination cannot be written, after its message.
-    static std::optional<int> refusal(AdminContext& context, const ExportDestination& checked) {
-        if (checked.verdict == ExportDestination::Verdict::Refused)
-            return fail(context.err, checked.message);
-        if (checked.verdict == ExportDestination::Verdict::FolderUnwritable) {
-            tell(context.err, checked.message);
-            return ExitFailed;
-        }
-        return std::nullopt;
-    }
-
-    static int exportSeries(AdminContext& context, bool junior, const std::string& name) {
-        const std::string option = junior ? "--pa5" : "--par";
-        if (name.empty())
-            return fail(context.err, "export-records attend " + option + " suivi du nom du fichier.");
-        std::error_code error;
-        const std::filesystem::path destination = std::filesystem::absolute(name, error);
-        if (error)
-            return fail(context.err, "export-records : nom de fichier illisible : " + name);
-        if (!context.requireStation())
-            return ExitUsage;
-        NullPrinter printer;
-        const std::unique_ptr<Station> station = context.openStation(printer);
-        const std::filesystem::path common = station->cheminDossier(station->DossierCommun);
-        // Merging in place would count the station files' records twice at the next reading.
-        if (estFichierEnregistrements(common, destination))
-            return fail(context.err, "export-records : " + destination.string() +
-                                         " est un fichier de fiches du dossier commun : il n'est pas remplacé.");
-        const ExportDestination checked = checkExportDestination(*station, destination);
-        if (const std::optional<int> refused = refusal(context, checked))
-            return *refused;
-        const CopieEnregistrements copie = copierEnregistrements(checked.target, statisticsFiles(*station, junior));
-        const char* series = junior ? "Resultat.pa5" : "Resultat.par";
-        if (copie.destinationRefusee)
-            return fail(context.err, "export-records : " + destination.string() + " n'est pas un fichier ordinaire.");
-        if (copie.lecture.status == LectureStatus::Illisible) {
-            tell(context.err, "Impossible de lire le fichier " + copie.lecture.fichierEnDefaut.string() + " : " +
-                                  destination.string() + " n'est pas écrit.");
-            return ExitFailed;
-        }
-        if (copie.lecture.status == LectureStatus::Absente) {
-            tell(context.err,
-                 std::string("ni ") + series + " ni fichier de poste dans " + common.string() + " : rien à exporter.");
-            return ExitFailed;
-        }
-        if (!copie.ecrit) {
-            tell(context.err, "Impossible d'écrire le fichier " + destination.string() + ".");
-            return ExitFailed;
-        }
-        if (copie.lecture.endommages)
-            tell(context.err, std::to_string(copie.lecture.endommages) +
-                                  " fiche(s) abîmée(s) (une ligne trop longue) ne sont pas exportées.");
-        context.out << destination.string() << " : " << copie.lecture.enregistrements << " fiche(s) de la série "
-                    << series << "\n";
-        return ExitDone;
-    }
+// An export once its records were read: what the operator is told.
+struct Outcome {
+    bool refusee; // the destination turned out not to be a regular file
+    LectureStatus lecture;
+    std::filesystem::path fichierEnDefaut;
+    bool ecrit;
+    std::string rien;          // where no records were found
+    std::string avertissement; // values or records left out; empty when none
+    std::string fait;          // what was written, after the destination's name
 };
+
+// The destination named on the command line, made absolute; nullopt, told, when it cannot be.
+std::optional<std::filesystem::path> destinationOf(AdminContext& context, const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path destination = std::filesystem::absolute(name, error).lexically_normal();
+    if (!error)
+        return destination;
+    fail(context.err, "export-records : nom de fichier illisible : " + name);
+    return std::nullopt;
+}
+
+// The exit code when the destination cannot be written, after its message.
+std::optional<int> refusal(AdminContext& context, const ExportDestination& checked) {
+    if (checked.verdict == ExportDestination::Verdict::Refused)
+        return fail(context.err, checked.message);
+    if (checked.verdict == ExportDestination::Verdict::FolderUnwritable)
+        return failure(context.err, checked.message);
+    return std::nullopt;
+}
+
+int report(AdminContext& context, const std::filesystem::path& destination, const Outcome& outcome) {
+    if (outcome.refusee)
+        return fail(context.err, "export-records : " + shown(destination) + " n'est pas un fichier ordinaire.");
+    if (outcome.lecture == LectureStatus::Illisible)
+        return failure(context.err, readingFailure(outcome.lecture, outcome.fichierEnDefaut) + " : " +
+                                        shown(destination) + " n'est pas écrit.");
+    if (outcome.lecture == LectureStatus::Absente)
+        return failure(context.err, outcome.rien + " : rien à exporter.");
+    if (!outcome.ecrit)
+        return failure(context.err, "Impossible d'écrire le fichier " + shown(destination) + ".");
+    if (!outcome.avertissement.empty())
+        tell(context.err, outcome.avertissement);
+    context.out << shown(destination) << " : " << outcome.fait << "\n";
+    return ExitDone;
+}
+
+Outcome exportCsv(const Station& station, const ExportDestination& checked, const FormatCsv& format) {
+    // What exports killed before their end left there.
+    removeStaleTemporaries(checked.target.parent_path());
+    const ExportCsv exported =
+        exporterCsv(checked.target, statisticsFiles(station), statisticsFiles(station, true), format);
+    const LectureStatus lecture =
+        exported.principale == LectureStatus::Illisible || exported.junior == LectureStatus::Illisible
+            ? LectureStatus::Illisible
+        : exported.lu() ? LectureStatus::Lue
+                        : LectureStatus::Absente;
+    return {false,
+            lecture,
+            exported.fichierEnDefaut,
+            exported.ecrit,
+            "ni Resultat.par ni Resultat.pa5 dans " + shown(station.cheminDossier(station.DossierCommun)),
+            exported.enregistrementsCoupes
+                ? std::to_string(exported.enregistrementsCoupes) +
+                      " enregistrement(s) ont plus de valeurs qu'un module n'a de colonnes : "
+                      "les valeurs en trop ne sont pas exportées."
+                : "",
+            std::to_string(exported.enregistrementsPrincipale) + " enregistrement(s) de Resultat.par, " +
+                std::to_string(exported.enregistrementsJunior) + " de Resultat.pa5"};
+}
+
+// The shared file and the station files of one series, copied into one records file to send away.
+Outcome exportSeries(const Station& station, const ExportDestination& checked, bool junior) {
+    const CopieEnregistrements copie = copierEnregistrements(checked.target, statisticsFiles(station, junior));
+    const std::string series = junior ? "Resultat.pa5" : "Resultat.par";
+    return {copie.destinationRefusee,
+            copie.lecture.status,
+            copie.lecture.fichierEnDefaut,
+            copie.ecrit,
+            "ni " + series + " ni fichier de poste dans " + shown(station.cheminDossier(station.DossierCommun)),
+            copie.lecture.endommages ? std::to_string(copie.lecture.endommages) +
+                                           " fiche(s) abîmée(s) (une ligne trop longue) ne sont pas exportées."
+                                     : "",
+            std::to_string(copie.lecture.enregistrements) + " fiche(s) de la série " + series};
+}
 
 } // namespace
 
-const AdminCommand& exportRecordsCommand() {
-    static const ExportRecordsCommand command;
-    return command;
+int runExportRecords(AdminContext& context, const Arguments& words) {
+    Arguments args = words;
+    const auto rfc4180 = std::ranges::find(args, "--rfc4180");
+    const bool comma = rfc4180 != args.end();
+    if (comma)
+        args.erase(rfc4180);
+    const bool series = args.size() == 2 && (args[0] == "--par" || args[0] == "--pa5");
+    if (series && comma)
+        return fail(context.err, "export-records : --rfc4180 ne vaut que pour --csv.");
+    if (series && args[1].empty())
+        return fail(context.err, "export-records attend " + args[0] + " suivi du nom du fichier.");
+    if (!series && (args.size() != 2 || args[0] != "--csv" || args[1].empty()))
+        return fail(context.err, "export-records attend --csv suivi du nom du fichier CSV.");
+    const std::optional<std::filesystem::path> destination = destinationOf(context, args[1]);
+    if (!destination)
+        return ExitUsage;
+    const std::unique_ptr<Station> station = context.openStation();
+    if (!station)
+        return ExitUsage;
+    // Merging in place would count the station files' records twice at the next reading.
+    if (series && estFichierEnregistrements(station->cheminDossier(station->DossierCommun), *destination))
+        return fail(context.err, "export-records : " + shown(*destination) +
+                                     " est un fichier de fiches du dossier commun : il n'est pas remplacé.");
+    const ExportDestination checked = checkExportDestination(*station, *destination);
+    if (const std::optional<int> refused = refusal(context, checked))
+        return *refused;
+    if (!series) {
+        FormatCsv format = comma ? FormatRfc4180 : FormatTableur;
+        format.belgique = station->EditionBelgique;
+        return report(context, *destination, exportCsv(*station, checked, format));
+    }
+    return report(context, *destination, exportSeries(*station, checked, args[0] == "--pa5"));
 }
 
 } // namespace oribel::admin

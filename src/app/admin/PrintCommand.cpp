@@ -23,17 +23,13 @@ int lancerProgrammeImpression(AdminContext& context) {
     std::error_code error;
     const std::filesystem::path programme =
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "oribel-admin-print";
-    if (error || !context.argv || !std::filesystem::exists(programme, error)) {
-        tell(context.err, "l'impression n'est pas installée : " + programme.string() + " est introuvable.");
-        return ExitFailed;
-    }
+    if (error || !context.argv || !std::filesystem::exists(programme, error))
+        return failure(context.err, "l'impression n'est pas installée : " + programme.string() + " est introuvable.");
     context.out.flush();
     context.err.flush();
     pid_t pid = 0;
-    if (::posix_spawn(&pid, programme.c_str(), nullptr, nullptr, context.argv, environ) != 0) {
-        tell(context.err, "impossible de lancer " + programme.string() + ".");
-        return ExitFailed;
-    }
+    if (::posix_spawn(&pid, programme.c_str(), nullptr, nullptr, context.argv, environ) != 0)
+        return failure(context.err, "impossible de lancer " + programme.string() + ".");
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR)
@@ -41,41 +37,26 @@ int lancerProgrammeImpression(AdminContext& context) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : ExitFailed;
 }
 
-class PrintCommand : public AdminCommand {
-public:
-    std::string_view name() const override { return "print"; }
-    std::string_view synopsis() const override { return "print [--simplified] NOM..."; }
-    std::string_view description() const override {
-        return "imprime les comptes rendus de chaque sauvegarde NOM sur l'imprimante\n"
-               "de Site.ini (--simplified : édition simplifiée du module EPP)";
-    }
-
-    int run(AdminContext& context, const std::vector<std::string>& args) const override {
-        bool simplified = false;
-        std::vector<std::string> names;
-        for (const std::string& arg : args) {
-            if (arg == "--simplified")
-                simplified = true;
-            else
-                names.push_back(arg);
-        }
-        if (names.empty())
-            return fail(context.err, "print attend au moins un nom de sauvegarde.");
-        if (!context.requireStation())
-            return ExitUsage;
-        return impressionInstallee ? impressionInstallee(context, names, simplified) : lancerProgrammeImpression(context);
-    }
-};
-
 } // namespace
+
+int runPrint(AdminContext& context, const Arguments& args) {
+    bool simplified = false;
+    Arguments names;
+    for (const std::string& arg : args) {
+        if (arg == "--simplified")
+            simplified = true;
+        else
+            names.push_back(arg);
+    }
+    if (names.empty())
+        return fail(context.err, "print attend au moins un nom de sauvegarde.");
+    if (!context.requireStation())
+        return ExitUsage;
+    return impressionInstallee ? impressionInstallee(context, names, simplified) : lancerProgrammeImpression(context);
+}
 
 void installerImpression(Impression impression) {
     impressionInstallee = impression;
-}
-
-const AdminCommand& printCommand() {
-    static const PrintCommand command;
-    return command;
 }
 
 } // namespace oribel::admin

@@ -7,8 +7,8 @@
 
 namespace oribel::admin {
 
-int produceSaveReports(AdminContext& context, Station& station, const std::vector<std::string>& names, ReportsTo to,
-                       const std::function<std::string(const Sortie&)>& produced) {
+int produceSaveReports(AdminContext& context, Station& station, const Arguments& names, ReportsTo to,
+                       const std::function<std::vector<std::string>(const Sortie&)>& produced) {
     Passation& p = station.passation;
     p.EnRelecture = false;
     int failures = 0;
@@ -19,10 +19,12 @@ int produceSaveReports(AdminContext& context, Station& station, const std::vecto
         const Sortie sortie = ProduireSorties(station, context.progress, name);
         switch (sortie.status) {
         case SortieStatus::Produite:
-            context.out << name << " : " << produced(sortie) << "\n";
+            for (const std::string& line : produced(sortie))
+                context.out << name << " : " << line << "\n";
             break;
         case SortieStatus::Absente:
-            tell(context.err, name + " : aucune sauvegarde de ce nom dans " + station.DossierResultats);
+            tell(context.err, name + " : aucune sauvegarde de ce nom dans " +
+                                  shown(station.cheminDossier(station.DossierResultats)));
             ++failures;
             break;
         case SortieStatus::PasUneSauvegarde:

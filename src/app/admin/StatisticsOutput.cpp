@@ -1,6 +1,5 @@
 #include "StatisticsOutput.h"
 
-#include "NullPrinter.h"
 #include "station/Station.h"
 #include "storage/FileNames.h"
 
@@ -20,8 +19,7 @@ char letter(const std::string& value, std::string_view letters) {
 
 } // namespace
 
-std::optional<ChoixPopulation> populationOptions(std::string_view command, const std::vector<std::string>& args,
-                                                 std::ostream& err) {
+std::optional<ChoixPopulation> populationOptions(std::string_view command, const Arguments& args, std::ostream& err) {
     static constexpr struct {
         std::string_view name;
         std::string_view letters;
@@ -60,22 +58,18 @@ std::vector<std::filesystem::path> statisticsFiles(const Station& station, bool 
     return fichiersSerie(station.cheminDossier(station.DossierCommun), junior);
 }
 
-int runPopulationCount(AdminContext& context, std::string_view command, const std::vector<std::string>& args,
+int runPopulationCount(AdminContext& context, std::string_view command, const Arguments& args,
                        const ComptagePopulation& count) {
     const std::optional<ChoixPopulation> choix = populationOptions(command, args, context.err);
     if (!choix)
         return ExitUsage;
-    if (!context.requireStation())
+    const std::unique_ptr<Station> station = context.openStation();
+    if (!station)
         return ExitUsage;
-    NullPrinter printer;
-    const std::unique_ptr<Station> station = context.openStation(printer);
-    const auto result = count(*station, statisticsFiles(*station), *choix);
-    if (const auto* unreadable = std::get_if<std::filesystem::path>(&result)) {
-        tell(context.err, "Impossible de lire le fichier " + unreadable->string() + ".");
-        return ExitFailed;
-    }
-    const Message& message = std::get<Message>(result);
-    context.out << message.titre << "\n" << consoleText(message.texte);
+    const Comptage comptage = count(*station, statisticsFiles(*station), *choix);
+    if (comptage.lecture != LectureStatus::Lue)
+        return failure(context.err, readingFailure(comptage.lecture, comptage.fichierEnDefaut) + ".");
+    context.out << comptage.message.titre << "\n" << consoleText(comptage.message.texte);
     return ExitDone;
 }
 

@@ -7,27 +7,30 @@
 
 #include <functional>
 #include <optional>
-#include <variant>
 
 namespace oribel::admin {
 
 // --sex F|G and --level 3|S|T|N, each at most once, in any order (a letter in either case); an option
 // left out means any. nullopt, told as a usage error on `err`, for any other argument.
-std::optional<ChoixPopulation> populationOptions(std::string_view command, const std::vector<std::string>& args,
-                                                 std::ostream& err);
+std::optional<ChoixPopulation> populationOptions(std::string_view command, const Arguments& args, std::ostream& err);
 
 // The statistics files of the station's common directory: Resultat.par (Resultat.pa5 for `junior`), then
 // every station file of the series.
 std::vector<std::filesystem::path> statisticsFiles(const Station& station, bool junior = false);
 
-// A count of the chosen population over the main series, given as the message box that shows it, or the
-// file that could not be read.
-using ComptagePopulation = std::function<std::variant<Message, std::filesystem::path>(
-    const Station&, const std::vector<std::filesystem::path>&, const ChoixPopulation&)>;
+// A count of the chosen population over the main series: how its files were read, the one that gave
+// nothing, and the message box that shows it.
+struct Comptage {
+    LectureStatus lecture;
+    std::filesystem::path fichierEnDefaut;
+    Message message;
+};
+using ComptagePopulation =
+    std::function<Comptage(const Station&, const std::vector<std::filesystem::path>&, const ChoixPopulation&)>;
 
 // What satisfaction and ear-ranking do: reads the population options, opens the station, counts, and writes
 // the message box's title then its text on `context.out`.
-int runPopulationCount(AdminContext& context, std::string_view command, const std::vector<std::string>& args,
+int runPopulationCount(AdminContext& context, std::string_view command, const Arguments& args,
                        const ComptagePopulation& count);
 
 // The text of a message box: CR LF (and a lone CR) become '\n', with a line end after the last line.

@@ -31,8 +31,11 @@ std::string safePart(std::string_view text) {
 
 } // namespace
 
-std::string pdfFileName(std::string_view stamp, std::string_view module, std::string_view pupilName) {
+std::string pdfFileName(std::string_view stamp, int sequence, std::string_view module, std::string_view pupilName) {
     std::string name(stamp);
+    name += '-';
+    name += static_cast<char>('0' + sequence / 10 % 10);
+    name += static_cast<char>('0' + sequence % 10);
     for (const std::string& part : {safePart(module), safePart(pupilName)})
         if (!part.empty())
             name += "_" + part;

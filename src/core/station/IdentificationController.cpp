@@ -2,20 +2,13 @@
 
 #include "station/Dialogs.h"
 #include "station/Station.h"
-#include "storage/TextFormat.h"
 #include "storage/SaveNames.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
 
-IdentificationController::IdentificationController(Station& station, Navigator& navigator)
-    : m_station(station), m_navigator(navigator) {
-    Passation& p = station.passation;
-    p.ImpressionDifferee = false;
-    p.SerieJunior = false;
-    p.effacerIdentite();
-
-    const bool be = station.EditionBelgique;
-    m_boxes = {{
+std::array<SituationBox, IdentificationController::BoxCount> boitesSituation(bool be) {
+    return {{
         {be ? "" : "Vous êtes en Segpa ou ULIS", "Segpa", true, !be},
         {be ? "Vous êtes en 1ère ou 2ème secondaire et vous souhaitez apprendre rapidement un métier"
             : "Vous êtes en stage d'insertion",
@@ -29,6 +22,17 @@ IdentificationController::IdentificationController(Station& station, Navigator& 
         {be ? "   Vous êtes en 5ème ou 6ème année" : "   Vous êtes en première ou terminale", "Terminal", false, true},
         {"   Vous n'êtes pas scolarisé (ou autres situations)", "Non", false, true},
     }};
+}
+
+IdentificationController::IdentificationController(Station& station, Navigator& navigator)
+    : m_station(station), m_navigator(navigator) {
+    Passation& p = station.passation;
+    p.ImpressionDifferee = false;
+    p.SerieJunior = false;
+    p.effacerIdentite();
+
+    const bool be = station.EditionBelgique;
+    m_boxes = boitesSituation(be);
     if (be) {
         m_degre2 = "Deuxième degré";
         m_degre3 = "Troisième degré";

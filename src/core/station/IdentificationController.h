@@ -60,4 +60,7 @@ private:
     std::string m_degre3;
 };
 
+// The situation boxes of the screen in the words of the edition, in their order.
+std::array<SituationBox, IdentificationController::BoxCount> boitesSituation(bool belgique);
+
 } // namespace oribel

@@ -1,16 +1,15 @@
 #include "station/Station.h"
 
-#include "station/PrinterService.h"
 #include "station/Clock.h"
 #include "station/ConfigurationFile.h"
 #include "station/Dialogs.h"
-#include "storage/TextFormat.h"
+#include "station/PrinterService.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
+#include "storage/Notes.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
-
-#include <iostream>
+#include "storage/TextFormat.h"
 
 namespace oribel {
 
@@ -33,8 +32,7 @@ void noteUnreadable(const std::filesystem::path& path, ReadFailure failure) {
     const char* why = failure == ReadFailure::NotRegular ? "n'est pas un fichier ordinaire"
                       : failure == ReadFailure::TooLarge ? "est trop volumineux"
                                                          : "ne peut pas être lu";
-    std::cerr << "oribel : " << path.string() << " " << why
-              << " : il est ignoré, les valeurs par défaut s'appliquent.\n";
+    writeNote(path.string() + " " + why + " : il est ignoré, les valeurs par défaut s'appliquent.");
 }
 
 } // namespace

@@ -157,6 +157,7 @@ ComptesEtalonnage compterEtalonnage(const std::vector<std::filesystem::path>& fi
             break;
     }
     comptes.lecture = serie.status;
+    comptes.enregistrementsLus = serie.enregistrements;
     comptes.fichierEnDefaut = serie.fichierEnDefaut;
     return comptes;
 }

@@ -30,6 +30,7 @@ struct ComptesEtalonnage {
     std::array<ComptesPopulation, NombrePopulations> populations{};
     // Over the twelve passes: the records of the population whose line for the pass was not empty.
     std::uint64_t totalEnregistrements = 0;
+    std::uint64_t enregistrementsLus = 0; // every whole record of the files read
     LectureStatus lecture = LectureStatus::Absente;
     std::filesystem::path fichierEnDefaut; // as LectureSerie's
 };

@@ -1,5 +1,6 @@
 #include "statistics/RecordsCsv.h"
 
+#include "station/IdentificationController.h"
 #include "statistics/Populations.h"
 #include "storage/FileOps.h"
 #include "storage/TextCodec.h"
@@ -15,8 +16,9 @@ namespace {
 
 constexpr std::string_view FinLigne = "\r\n";
 
-bool aCiter(std::string_view texte) {
-    return texte.find_first_of(",\"\r\n") != std::string_view::npos;
+bool aCiter(std::string_view texte, char separateur) {
+    const char speciaux[] = {separateur, '"', '\r', '\n'};
+    return texte.find_first_of(std::string_view(speciaux, std::size(speciaux))) != std::string_view::npos;
 }
 
 bool ascii(std::string_view octets) {
@@ -27,16 +29,16 @@ bool ascii(std::string_view octets) {
 }
 
 // A field of the file (Windows-1252 bytes) appended after a separator.
-void ajouterChamp(std::string& ligne, std::string_view octets) {
-    ligne += ',';
-    if (ascii(octets) && !aCiter(octets))
+void ajouterChamp(std::string& ligne, std::string_view octets, char separateur) {
+    ligne += separateur;
+    if (ascii(octets) && !aCiter(octets, separateur))
         ligne += octets;
     else
-        ligne += champCsv(decodeWindows1252(octets));
+        ligne += champCsv(decodeWindows1252(octets), separateur);
 }
 
 // The words of a module line in at most `colonnes` cells, empty cells after them; true when some were left out.
-bool ajouterValeurs(std::string& ligne, std::string_view module, std::size_t colonnes) {
+bool ajouterValeurs(std::string& ligne, std::string_view module, std::size_t colonnes, char separateur) {
     std::size_t ecrites = 0;
     bool coupees = false;
     std::size_t p = 0;
@@ -49,26 +51,35 @@ bool ajouterValeurs(std::string& ligne, std::string_view module, std::size_t col
         while (fin < module.size() && module[fin] != ' ' && module[fin] != '\t')
             ++fin;
         if (ecrites < colonnes) {
-            ajouterChamp(ligne, module.substr(p, fin - p));
+            ajouterChamp(ligne, module.substr(p, fin - p), separateur);
             ++ecrites;
         } else {
             coupees = true;
         }
         p = fin;
     }
-    ligne.append(colonnes - ecrites, ',');
+    ligne.append(colonnes - ecrites, separateur);
     return coupees;
 }
 
-void colonnes(std::string& entete, std::string_view nom, std::size_t nombre) {
+void colonnes(std::string& entete, std::string_view nom, std::size_t nombre, char separateur) {
     for (std::size_t i = 1; i <= nombre; ++i)
-        entete.append(",").append(nom).append(std::to_string(i));
+        entete.append(1, separateur).append(nom).append(std::to_string(i));
 }
+
+// The situation boxes of an edition, their labels without the blanks that place them on the screen.
+struct Situations {
+    std::array<SituationBox, IdentificationController::BoxCount> boites;
+    explicit Situations(bool belgique) : boites(boitesSituation(belgique)) {
+        for (SituationBox& boite : boites)
+            boite.label.erase(0, boite.label.find_first_not_of(' '));
+    }
+};
 
 } // namespace
 
-std::string champCsv(std::string_view texte) {
-    if (!aCiter(texte))
+std::string champCsv(std::string_view texte, char separateur) {
+    if (!aCiter(texte, separateur))
         return std::string(texte);
     std::string cite = "\"";
     for (const char c : texte) {
@@ -79,15 +90,26 @@ std::string champCsv(std::string_view texte) {
     return cite += '"';
 }
 
-std::string enteteCsv() {
-    std::string entete = "serie,sexe,famille,situation,satisfaction";
-    colonnes(entete, "EPP", ColonnesEPP);
-    colonnes(entete, "EVP", ColonnesEVP);
-    colonnes(entete, "EAR", ColonnesEAR);
-    colonnes(entete, "EPP5_", ColonnesEPP5);
-    colonnes(entete, "ELA", ColonnesELA);
-    colonnes(entete, "EAR5_", ColonnesEAR5);
+std::string enteteCsv(const FormatCsv& format) {
+    const char s = format.separateur;
+    std::string entete = "serie";
+    for (const char* nom : {"sexe", "famille", "situation", "situation_en_clair", "satisfaction"})
+        entete.append(1, s).append(nom);
+    colonnes(entete, "EPP", ColonnesEPP, s);
+    colonnes(entete, "EVP", ColonnesEVP, s);
+    colonnes(entete, "EAR", ColonnesEAR, s);
+    colonnes(entete, "EPP5_", ColonnesEPP5, s);
+    colonnes(entete, "ELA", ColonnesELA, s);
+    colonnes(entete, "EAR5_", ColonnesEAR5, s);
     return entete.append(FinLigne);
+}
+
+std::string_view situationEnClair(std::string_view situation, bool belgique) {
+    static const Situations editions[] = {Situations(false), Situations(true)};
+    for (const SituationBox& boite : editions[belgique ? 1 : 0].boites)
+        if (boite.code == situation)
+            return boite.label;
+    return {};
 }
 
 std::string_view familleNiveau(char initialeSituation) {
@@ -107,7 +129,8 @@ std::string_view familleNiveau(char initialeSituation) {
     }
 }
 
-void ligneCsv(const EnregistrementStatistique& enregistrement, bool junior, LigneCsv& ligne) {
+void ligneCsv(const EnregistrementStatistique& enregistrement, bool junior, LigneCsv& ligne, const FormatCsv& format) {
+    const char s = format.separateur;
     std::string& texte = ligne.texte;
     texte.assign(junior ? "junior" : "principale");
 
@@ -133,20 +156,23 @@ void ligneCsv(const EnregistrementStatistique& enregistrement, bool junior, Lign
             }
         }
     }
-    ajouterChamp(texte, sexe);
+    ajouterChamp(texte, sexe, s);
     // The reference populations are those of the main series only.
-    ajouterChamp(texte, junior ? std::string_view() : familleNiveau(enregistrement.initialeSituation()));
-    ajouterChamp(texte, situation);
-    ajouterChamp(texte, satisfaction);
+    ajouterChamp(texte, junior ? std::string_view() : familleNiveau(enregistrement.initialeSituation()), s);
+    ajouterChamp(texte, situation, s);
+    const std::string decodee = ascii(situation) ? std::string() : decodeWindows1252(situation);
+    texte += s;
+    texte += champCsv(situationEnClair(decodee.empty() ? situation : decodee, format.belgique), s);
+    ajouterChamp(texte, satisfaction, s);
 
     bool coupees = false;
     if (junior)
-        texte.append(ColonnesEPP + ColonnesEVP + ColonnesEAR, ',');
-    coupees |= ajouterValeurs(texte, enregistrement.ligne2, junior ? ColonnesEPP5 : ColonnesEPP);
-    coupees |= ajouterValeurs(texte, enregistrement.ligne3, junior ? ColonnesELA : ColonnesEVP);
-    coupees |= ajouterValeurs(texte, enregistrement.ligne4, junior ? ColonnesEAR5 : ColonnesEAR);
+        texte.append(ColonnesEPP + ColonnesEVP + ColonnesEAR, s);
+    coupees |= ajouterValeurs(texte, enregistrement.ligne2, junior ? ColonnesEPP5 : ColonnesEPP, s);
+    coupees |= ajouterValeurs(texte, enregistrement.ligne3, junior ? ColonnesELA : ColonnesEVP, s);
+    coupees |= ajouterValeurs(texte, enregistrement.ligne4, junior ? ColonnesEAR5 : ColonnesEAR, s);
     if (!junior)
-        texte.append(ColonnesEPP5 + ColonnesELA + ColonnesEAR5, ',');
+        texte.append(ColonnesEPP5 + ColonnesELA + ColonnesEAR5, s);
     texte += FinLigne;
     ligne.valeursCoupees = coupees;
 }
@@ -157,13 +183,15 @@ bool ExportCsv::lu() const {
 }
 
 ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::path>& principale,
-                    const std::vector<std::filesystem::path>& junior) {
+                    const std::vector<std::filesystem::path>& junior, const FormatCsv& format) {
     ExportCsv resultat;
-    sortie << enteteCsv();
+    if (format.marqueOrdreOctets)
+        sortie << MarqueOrdreOctets;
+    sortie << enteteCsv(format);
     LigneCsv ligne;
     const auto lire = [&](const std::vector<std::filesystem::path>& fichiers, bool serieJunior, std::uint64_t& compte) {
         const LectureSerie lecture = lireSerie(fichiers, [&](const EnregistrementStatistique& e) {
-            ligneCsv(e, serieJunior, ligne);
+            ligneCsv(e, serieJunior, ligne, format);
             sortie.write(ligne.texte.data(), static_cast<std::streamsize>(ligne.texte.size()));
             if (ligne.valeursCoupees)
                 ++resultat.enregistrementsCoupes;
@@ -182,7 +210,7 @@ ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::pat
 }
 
 ExportCsv exporterCsv(const std::filesystem::path& destination, const std::vector<std::filesystem::path>& principale,
-                      const std::vector<std::filesystem::path>& junior) {
+                      const std::vector<std::filesystem::path>& junior, const FormatCsv& format) {
     ExportCsv resultat;
     // Named as every temporary of the station: one left by a killed export is removed by a later one.
     std::optional<TemporaryFile> temporaire = TemporaryFile::create(destination);
@@ -196,7 +224,7 @@ ExportCsv exporterCsv(const std::filesystem::path& destination, const std::vecto
         sortie.open(temporaire->path(), std::ios::binary | std::ios::trunc);
         if (!sortie)
             return resultat;
-        resultat = ecrireCsv(sortie, principale, junior);
+        resultat = ecrireCsv(sortie, principale, junior, format);
         sortie.close();
         resultat.ecrit = resultat.ecrit && !sortie.fail();
     }

@@ -1,7 +1,7 @@
 // The statistics records of both series (Resultat.par, Resultat.pa5 and the station files) as one CSV
 // table for a spreadsheet: one row per record, its fields decoded (UTF-8), each score of a module in a
-// column of its own. RFC 4180: comma separators, fields quoted when they hold a comma, a quote or a line
-// break, rows ended by CR LF.
+// column of its own. Fields are quoted when they hold the separator, a quote or a line break; rows end
+// with CR LF.
 #pragma once
 
 #include "storage/StatisticsRecords.h"
@@ -25,12 +25,28 @@ inline constexpr std::size_t ColonnesEPP5 = 6;
 inline constexpr std::size_t ColonnesELA = 8;
 inline constexpr std::size_t ColonnesEAR5 = 60;
 
-// The field as written in a row: as it is, or between quotes with its quotes doubled.
-std::string champCsv(std::string_view texte);
+// How the table is written. RFC 4180: comma separators, no byte-order mark. For a French spreadsheet
+// opening the file with a double click: semicolons (the comma is the decimal separator there) and a UTF-8
+// byte-order mark, without which the file is taken for Windows-1252.
+struct FormatCsv {
+    char separateur = ',';
+    bool marqueOrdreOctets = false;
+    bool belgique = false; // the situations in the words of the Belgian edition
+};
+inline constexpr FormatCsv FormatRfc4180{};
+inline constexpr FormatCsv FormatTableur{.separateur = ';', .marqueOrdreOctets = true};
+inline constexpr std::string_view MarqueOrdreOctets = "\xEF\xBB\xBF";
 
-// The header row: serie, sexe, famille, situation, satisfaction, EPP1..EPP12, EVP1..EVP8, EAR1..EAR60,
-// EPP5_1..EPP5_6, ELA1..ELA8, EAR5_1..EAR5_60; CR LF ended.
-std::string enteteCsv();
+// The field as written in a row: as it is, or between quotes with its quotes doubled.
+std::string champCsv(std::string_view texte, char separateur = ',');
+
+// The header row: serie, sexe, famille, situation, situation_en_clair, satisfaction, EPP1..EPP12,
+// EVP1..EVP8, EAR1..EAR60, EPP5_1..EPP5_6, ELA1..ELA8, EAR5_1..EAR5_60; CR LF ended.
+std::string enteteCsv(const FormatCsv& format = FormatRfc4180);
+
+// The situation of a record in words: the label of its box on the identification screen of the edition,
+// found by the code the station writes ("3ème", "Seconde", "Segpa"...); empty for any other situation.
+std::string_view situationEnClair(std::string_view situation, bool belgique);
 
 // The family of the reference populations a situation falls in, by its first letter: "43" (4ème, 3ème),
 // "SPT" (seconde, première, terminale), "NON" (non scolarisés), empty for any other. Junior records have
@@ -45,7 +61,8 @@ struct LigneCsv {
 // The row of one record; `junior` for a record of Resultat.pa5. The first line is read as
 // marker;sex;00;situation;satisfaction, the satisfaction being what follows the last ';'. Module values
 // are the words of their line (blanks separate them), as written.
-void ligneCsv(const EnregistrementStatistique& enregistrement, bool junior, LigneCsv& ligne);
+void ligneCsv(const EnregistrementStatistique& enregistrement, bool junior, LigneCsv& ligne,
+              const FormatCsv& format = FormatRfc4180);
 
 struct ExportCsv {
     LectureStatus principale = LectureStatus::Absente;
@@ -60,15 +77,15 @@ struct ExportCsv {
     bool lu() const;
 };
 
-// The header, then the rows of the files of the main series, then those of the junior series
-// (fichiersSerie's), streamed to `sortie` record by record. A missing file gives no rows; reading stops at
-// the first file that cannot be read.
+// The byte-order mark of the format if any, the header, then the rows of the files of the main series,
+// then those of the junior series (fichiersSerie's), streamed to `sortie` record by record. A missing file
+// gives no rows; reading stops at the first file that cannot be read.
 ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::path>& principale,
-                    const std::vector<std::filesystem::path>& junior);
+                    const std::vector<std::filesystem::path>& junior, const FormatCsv& format = FormatRfc4180);
 
 // ecrireCsv into a temporary file beside `destination`, renamed over it once complete: `destination` is
 // left as it was when a file cannot be read, when neither exists, or when writing fails.
 ExportCsv exporterCsv(const std::filesystem::path& destination, const std::vector<std::filesystem::path>& principale,
-                      const std::vector<std::filesystem::path>& junior);
+                      const std::vector<std::filesystem::path>& junior, const FormatCsv& format = FormatRfc4180);
 
 } // namespace oribel

@@ -17,7 +17,9 @@ namespace {
 constexpr std::uintmax_t TailleLectureLongue = 10'000'000;
 constexpr int EffectifSuffisant = 100;
 
-std::vector<LigneEtalonnage> tableau(const ComptesEtalonnage& comptes, bool belgique) {
+} // namespace
+
+std::vector<LigneEtalonnage> tableauEtalonnage(const ComptesEtalonnage& comptes, bool belgique) {
     // The blocks are those of Etalon.par, read back from its lines so that the screen shows what was written.
     const std::vector<std::string> lignes = lignesEtalon(comptes, belgique, "");
     std::vector<LigneEtalonnage> blocs;
@@ -60,7 +62,13 @@ std::vector<LigneEtalonnage> tableau(const ComptesEtalonnage& comptes, bool belg
     return blocs;
 }
 
-} // namespace
+std::string observationEtalonnage(const LigneEtalonnage& bloc) {
+    if (bloc.limitesReprises)
+        return "aucun élève : limites de la population précédente";
+    if (bloc.eleves == 0)
+        return "aucun élève";
+    return bloc.effectifFaible ? "effectif faible" : "";
+}
 
 std::vector<std::string> textesActivites(const Station& station) {
     std::vector<std::string> textes;
@@ -133,7 +141,7 @@ void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progres
     m_ecran = EcranStatistique::Stat4;
     const Etalonnage etalonnage = construireEtalonnage(m_station, progression);
     m_total = etalonnage.comptes.totalEnregistrements;
-    m_tableau = tableau(etalonnage.comptes, m_station.EditionBelgique);
+    m_tableau = oribel::tableauEtalonnage(etalonnage.comptes, m_station.EditionBelgique);
     Dialogs& dialogs = m_station.dialogs();
     if (etalonnage.comptes.lecture != LectureStatus::Lue) {
         signalerIllisible(etalonnage.comptes.fichierEnDefaut);

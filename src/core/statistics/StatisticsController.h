@@ -32,6 +32,11 @@ struct LigneEtalonnage {
     std::vector<std::string> texte; // EPP: the four limits of each category; values: the eight figures
 };
 
+// The blocks of Etalon.par for these counts: the six EPP populations, then their six value blocks.
+std::vector<LigneEtalonnage> tableauEtalonnage(const ComptesEtalonnage& comptes, bool belgique);
+// What the building screen notes beside a block: "aucun élève", "effectif faible"..., empty when nothing.
+std::string observationEtalonnage(const LigneEtalonnage& bloc);
+
 class StatisticsController {
 public:
     StatisticsController(Station& station, Navigator& navigator);

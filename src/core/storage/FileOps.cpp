@@ -1,5 +1,6 @@
 // POSIX implementation of file locking, atomic replacement, exclusive creation and renaming.
 #include "storage/FileOps.h"
+#include "storage/Notes.h"
 
 #include <algorithm>
 #include <atomic>
@@ -110,10 +111,8 @@ bool locksUnsupported(int error) {
 void noteUnlockedWrites(const fs::path& path) {
     static std::atomic<bool> noted{false};
     if (!noted.exchange(true))
-        std::fprintf(stderr,
-                     "oribel : le dossier %s ne permet pas de verrouiller les fichiers ; "
-                     "les fichiers y sont écrits sans verrou.\n",
-                     directoryOf(path).c_str());
+        writeNote("le dossier " + directoryOf(path).string() +
+                  " ne permet pas de verrouiller les fichiers ; les fichiers y sont écrits sans verrou.");
 }
 
 constexpr std::string_view TemporaryMark = ".oribel-tmp.";

@@ -122,10 +122,10 @@ QString QtPrinterService::reservePdfFile(const std::string& module, const std::s
         return {};
     const QDir directory(m_pdfDirectory);
     const std::string stamp = formatStamp(m_clock.today(), m_clock.timeOfDay());
-    // Two documents of one report can begin within the same second: number the later ones.
-    for (int attempt = 1; attempt < 100; ++attempt) {
-        const std::string numbered = attempt == 1 ? stamp : stamp + "-" + std::to_string(attempt);
-        const QString path = directory.filePath(QString::fromStdString(pdfFileName(numbered, module, pupilName)));
+    // Documents of one report can begin within the same second: each takes the first number still free.
+    for (int sequence = 1; sequence <= MaxPdfSequence; ++sequence) {
+        const QString path =
+            directory.filePath(QString::fromStdString(pdfFileName(stamp, sequence, module, pupilName)));
         switch (createExclusive(path.toStdString(), "")) {
         case CreateStatus::Created:
             return path;
@@ -153,6 +153,7 @@ void QtPrinterService::beginDocument(const std::string& module, const std::strin
         m_pdfFile->setTitle(name);
         m_target = m_pdfFile.get();
         m_lastPdfFile = file;
+        m_pdfFiles.append(file);
     } else {
         m_printer->setDocName(name);
         m_target = m_printer.get();
@@ -165,6 +166,7 @@ void QtPrinterService::beginDocument(const std::string& module, const std::strin
         if (m_virtualPdf) {
             QFile::remove(m_lastPdfFile);
             m_lastPdfFile.clear();
+            m_pdfFiles.removeLast();
         }
         return;
     }

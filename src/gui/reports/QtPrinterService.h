@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -49,6 +50,8 @@ public:
     QString pdfDirectory() const { return m_pdfDirectory; }
     // The file of the last document begun on the PDF printer; empty when none.
     QString lastPdfFile() const { return m_lastPdfFile; }
+    // The files of every document begun on the PDF printer, in order.
+    const QStringList& pdfFiles() const { return m_pdfFiles; }
     const QFont& font() const { return m_font; }
 
 private:
@@ -78,6 +81,7 @@ private:
     bool m_virtualPdf = false;
     QString m_pdfDirectory;
     QString m_lastPdfFile;
+    QStringList m_pdfFiles;
     QFont m_font;
 };
 

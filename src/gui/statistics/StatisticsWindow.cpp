@@ -313,13 +313,7 @@ void StatisticsWindow::showTable() {
     for (int row = 0; row < static_cast<int>(blocs.size()); ++row) {
         const LigneEtalonnage& bloc = blocs[static_cast<std::size_t>(row)];
         const bool valeurs = bloc.cle.ends_with("VALEUR");
-        QString observation;
-        if (bloc.limitesReprises && !valeurs)
-            observation = "aucun élève : limites de la population précédente";
-        else if (bloc.eleves == 0)
-            observation = "aucun élève";
-        else if (bloc.effectifFaible)
-            observation = "effectif faible";
+        const QString observation = QString::fromStdString(observationEtalonnage(bloc));
         QStringList points;
         for (const std::string& texte : bloc.texte)
             points << QString::fromStdString(texte);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -217,19 +218,33 @@ TEST(PrinterDocumentName, ModuleAndPupilNameStayInsideTheDirectory) {
         const char* pupil;
         const char* expected;
     } cases[] = {
-        {"EPP", "Dupont Jean", "2026-12-15_10-30-00_EPP_Dupont Jean.pdf"},
-        {"EPP5", "", "2026-12-15_10-30-00_EPP5.pdf"},
-        {"EAR", "../../etc/passwd", "2026-12-15_10-30-00_EAR__.._etc_passwd.pdf"},
-        {"EVP", "a\\b:c*d?e\"f<g>h|i\nj", "2026-12-15_10-30-00_EVP_a_b_c_d_e_f_g_h_i_j.pdf"},
-        {"ELA", " ..Zoé.. ", "2026-12-15_10-30-00_ELA_Zoé.pdf"},
-        {"ELA", "..", "2026-12-15_10-30-00_ELA.pdf"},
+        {"EPP", "Dupont Jean", "2026-12-15_10-30-00-01_EPP_Dupont Jean.pdf"},
+        {"EPP5", "", "2026-12-15_10-30-00-01_EPP5.pdf"},
+        {"EAR", "../../etc/passwd", "2026-12-15_10-30-00-01_EAR__.._etc_passwd.pdf"},
+        {"EVP", "a\\b:c*d?e\"f<g>h|i\nj", "2026-12-15_10-30-00-01_EVP_a_b_c_d_e_f_g_h_i_j.pdf"},
+        {"ELA", " ..Zoé.. ", "2026-12-15_10-30-00-01_ELA_Zoé.pdf"},
+        {"ELA", "..", "2026-12-15_10-30-00-01_ELA.pdf"},
     };
     for (const auto& c : cases) {
-        const std::string name = pdfFileName("2026-12-15_10-30-00", c.module, c.pupil);
+        const std::string name = pdfFileName("2026-12-15_10-30-00", 1, c.module, c.pupil);
         EXPECT_EQ(name, c.expected) << c.pupil;
         EXPECT_EQ(std::filesystem::path(name).filename().string(), name);
     }
-    EXPECT_EQ(pdfFileName("s", "EPP", std::string(200, 'x')), "s_EPP_" + std::string(60, 'x') + ".pdf");
+    EXPECT_EQ(pdfFileName("s", 1, "EPP", std::string(200, 'x')), "s-01_EPP_" + std::string(60, 'x') + ".pdf");
+}
+
+// The documents of one report, begun within one second or in the seconds after, sort in the order they
+// were printed, whatever their modules.
+TEST(PrinterDocumentName, NamesSortInTheOrderOfPrinting) {
+    const std::vector<std::string> printed = {
+        pdfFileName("2026-12-15_10-30-59", 1, "EPP", "Léa"),  pdfFileName("2026-12-15_10-30-59", 2, "EPP", "Léa"),
+        pdfFileName("2026-12-15_10-30-59", 9, "EAR", "Léa"),  pdfFileName("2026-12-15_10-30-59", 10, "EVP", "Léa"),
+        pdfFileName("2026-12-15_10-30-59", 99, "ELA", "Léa"), pdfFileName("2026-12-15_10-31-00", 1, "EAR5", "Léa"),
+    };
+    std::vector<std::string> sorted = printed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, printed);
+    EXPECT_EQ(printed[3], "2026-12-15_10-30-59-10_EVP_Léa.pdf");
 }
 
 } // namespace

@@ -20,12 +20,18 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr std::size_t Colonnes = 5 + 12 + 8 + 60 + 6 + 8 + 60;
+// Situations in words: the labels of the identification screen's boxes.
+const std::string College = "Vous êtes en collège et vous pensez suivre des études";
+const std::string SecondeEnClair = "Vous êtes en seconde de lycée";
+const std::string NonScolarise = "Vous n'êtes pas scolarisé (ou autres situations)";
+const std::string SegpaEnClair = "Vous êtes en Segpa ou ULIS";
+
+constexpr std::size_t Colonnes = 6 + 12 + 8 + 60 + 6 + 8 + 60;
 // The first column of each module.
-constexpr std::size_t EPP = 5, EVP = EPP + 12, EAR = EVP + 8, EPP5 = EAR + 60, ELA = EPP5 + 6, EAR5 = ELA + 8;
+constexpr std::size_t EPP = 6, EVP = EPP + 12, EAR = EVP + 8, EPP5 = EAR + 60, ELA = EPP5 + 6, EAR5 = ELA + 8;
 
 // The fields of one CSV row (without its CR LF), quotes undone.
-Strings fields(std::string_view row) {
+Strings fields(std::string_view row, char separator = ',') {
     Strings out(1);
     bool quoted = false;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -39,7 +45,7 @@ Strings fields(std::string_view row) {
                 out.back() += c;
         } else if (c == '"') {
             quoted = true;
-        } else if (c == ',') {
+        } else if (c == separator) {
             out.emplace_back();
         } else {
             out.back() += c;
@@ -74,13 +80,14 @@ EnregistrementStatistique record(std::string_view entete, std::string_view l2 = 
 }
 
 // The fields of the row of a record, checked to have every column.
-Strings rowOf(const EnregistrementStatistique& e, bool junior, bool* cut = nullptr) {
+Strings rowOf(const EnregistrementStatistique& e, bool junior, bool* cut = nullptr,
+              const FormatCsv& format = FormatRfc4180) {
     LigneCsv ligne;
-    ligneCsv(e, junior, ligne);
+    ligneCsv(e, junior, ligne, format);
     EXPECT_TRUE(ligne.texte.ends_with("\r\n"));
     if (cut)
         *cut = ligne.valeursCoupees;
-    const Strings f = fields(std::string_view(ligne.texte).substr(0, ligne.texte.size() - 2));
+    const Strings f = fields(std::string_view(ligne.texte).substr(0, ligne.texte.size() - 2), format.separateur);
     EXPECT_EQ(f.size(), Colonnes) << ligne.texte;
     return f;
 }
@@ -123,7 +130,8 @@ TEST(RecordsCsv, HeaderNamesEveryColumnOnce) {
     ASSERT_TRUE(header.ends_with("\r\n"));
     const Strings names = fields(std::string_view(header).substr(0, header.size() - 2));
     ASSERT_EQ(names.size(), Colonnes);
-    EXPECT_EQ(cells(names, 0, 5), (Strings{"serie", "sexe", "famille", "situation", "satisfaction"}));
+    EXPECT_EQ(cells(names, 0, 6),
+              (Strings{"serie", "sexe", "famille", "situation", "situation_en_clair", "satisfaction"}));
     const struct {
         std::size_t column;
         std::string_view first, last;
@@ -148,30 +156,87 @@ TEST(RecordsCsv, FamilyIsThatOfTheReferencePopulations) {
         EXPECT_EQ(familleNiveau(c.initial), c.family) << c.initial;
 }
 
-// The first line of a record: sex, family, situation decoded from Windows-1252, satisfaction.
+// The first line of a record: sex, family, situation decoded from Windows-1252 and in words, satisfaction.
 TEST(RecordsCsv, FirstLineIsDecodedIntoItsFields) {
+    const std::string terminale = "Vous êtes en première ou terminale";
+    const std::string insertion = "Vous êtes en stage d'insertion";
     const struct {
         std::string_view entete;
-        Strings fields; // sexe, famille, situation, satisfaction
+        Strings fields; // sexe, famille, situation, situation_en_clair, satisfaction
     } cases[] = {
-        {"ORIBEL;F;00;3\xE8me;4", {"F", "43", "3ème", "4"}},
-        {"ORIBEL;G;00;Seconde;1", {"G", "SPT", "Seconde", "1"}},
-        {"ORIBEL;;00;Terminal;5", {"", "SPT", "Terminal", "5"}},
-        {"ORIBEL;G;00;Non;", {"G", "NON", "Non", ""}},                    // no satisfaction
-        {"ORIBEL;F;00;INS", {"F", "", "INS", ""}},                        // cut before it
-        {"ORIBEL;F;00;Apprenti; CFA;3", {"F", "", "Apprenti; CFA", "3"}}, // ';' inside the situation
-        {"ORIBEL;F;00;Apprenti, \"CFA\";2", {"F", "", "Apprenti, \"CFA\"", "2"}},
-        {"ORIBEL;F;00;\xC9l\xE8ve \x80;2", {"F", "", "Élève €", "2"}},
-        {"ORIBEL;F", {"F", "", "", ""}},
-        {"ORIBEL", {"", "", "", ""}},
-        {"", {"", "", "", ""}},
+        {"ORIBEL;F;00;3\xE8me;4", {"F", "43", "3ème", College, "4"}},
+        {"ORIBEL;G;00;Seconde;1", {"G", "SPT", "Seconde", SecondeEnClair, "1"}},
+        {"ORIBEL;;00;Terminal;5", {"", "SPT", "Terminal", terminale, "5"}},
+        {"ORIBEL;G;00;Non;", {"G", "NON", "Non", NonScolarise, ""}},          // no satisfaction
+        {"ORIBEL;F;00;INS", {"F", "", "INS", insertion, ""}},                 // cut before it
+        {"ORIBEL;F;00;Apprenti; CFA;3", {"F", "", "Apprenti; CFA", "", "3"}}, // ';' inside the situation
+        {"ORIBEL;F;00;Apprenti, \"CFA\";2", {"F", "", "Apprenti, \"CFA\"", "", "2"}},
+        {"ORIBEL;F;00;\xC9l\xE8ve \x80;2", {"F", "", "Élève €", "", "2"}},
+        {"ORIBEL;F;00;seconde;2", {"F", "", "seconde", "", "2"}}, // codes are matched as written
+        {"ORIBEL;F", {"F", "", "", "", ""}},
+        {"ORIBEL", {"", "", "", "", ""}},
+        {"", {"", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         const Strings row = rowOf(record(c.entete), false);
         EXPECT_EQ(row[0], "principale");
-        EXPECT_EQ(cells(row, 1, 4), c.fields) << c.entete;
+        EXPECT_EQ(cells(row, 1, 5), c.fields) << c.entete;
         EXPECT_TRUE(allEmpty(row, EPP, Colonnes - EPP)) << c.entete;
     }
+}
+
+// Each code of the identification screen has its box's label, in the words of the edition; a box the
+// edition hides has none.
+TEST(RecordsCsv, SituationsInWordsAreThoseOfTheIdentificationScreen) {
+    const struct {
+        std::string_view code;
+        bool belgique;
+        std::string_view words;
+    } cases[] = {
+        {"Segpa", false, "Vous êtes en Segpa ou ULIS"},
+        {"INS", false, "Vous êtes en stage d'insertion"},
+        {"3Vp", false, "Vous êtes en collège et souhaitez apprendre rapidement un métier"},
+        {"3ème", false, "Vous êtes en collège et vous pensez suivre des études"},
+        {"Seconde", false, "Vous êtes en seconde de lycée"},
+        {"Terminal", false, "Vous êtes en première ou terminale"},
+        {"Non", false, "Vous n'êtes pas scolarisé (ou autres situations)"},
+        {"Seconde", true, "Vous êtes en quatrieme année"},
+        {"Terminal", true, "Vous êtes en 5ème ou 6ème année"},
+        {"Segpa", true, ""},
+        {"", false, ""},
+        {"Apprenti", false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(situationEnClair(c.code, c.belgique), c.words) << c.code << (c.belgique ? " (Belgique)" : "");
+    FormatCsv belge = FormatTableur;
+    belge.belgique = true;
+    EXPECT_EQ(cells(rowOf(record("ORIBEL;F;00;Seconde;2"), false, nullptr, belge), 3, 2),
+              (Strings{"Seconde", "Vous êtes en quatrieme année"}));
+}
+
+// For a French spreadsheet: semicolons, a field quoted for a semicolon but not for a comma, and the
+// byte-order mark before the header.
+TEST(RecordsCsv, SpreadsheetFormSeparatesWithSemicolons) {
+    EXPECT_EQ(champCsv("Apprenti, CFA", ';'), "Apprenti, CFA");
+    EXPECT_EQ(champCsv("Apprenti; CFA", ';'), "\"Apprenti; CFA\"");
+    EXPECT_EQ(champCsv("dit \"oui\"", ';'), "\"dit \"\"oui\"\"\"");
+    const std::string header = enteteCsv(FormatTableur);
+    EXPECT_TRUE(header.starts_with("serie;sexe;famille;situation;situation_en_clair;satisfaction;EPP1;")) << header;
+    EXPECT_EQ(fields(std::string_view(header).substr(0, header.size() - 2), ';').size(), Colonnes);
+    EXPECT_EQ(header.find(','), std::string::npos);
+
+    const Strings row =
+        rowOf(record("ORIBEL;G;00;Apprenti; CFA, \"B\";3", "17 05 ", " 4 5"), false, nullptr, FormatTableur);
+    EXPECT_EQ(cells(row, 0, 6), (Strings{"principale", "G", "", "Apprenti; CFA, \"B\"", "", "3"}));
+    EXPECT_EQ(cells(row, EPP, 3), (Strings{"17", "05", ""}));
+    EXPECT_EQ(cells(row, EVP, 3), (Strings{"4", "5", ""}));
+
+    std::ostringstream empty;
+    ecrireCsv(empty, {}, {}, FormatTableur);
+    EXPECT_EQ(empty.str(), "\xEF\xBB\xBF" + header);
+    std::ostringstream comma;
+    ecrireCsv(comma, {}, {}, FormatRfc4180);
+    EXPECT_EQ(comma.str(), enteteCsv());
 }
 
 TEST(RecordsCsv, MainSeriesScoresFillTheirOwnColumns) {
@@ -188,7 +253,7 @@ TEST(RecordsCsv, MainSeriesScoresFillTheirOwnColumns) {
 
 TEST(RecordsCsv, JuniorSeriesScoresFillTheJuniorColumns) {
     const Strings row = rowOf(record("ORIBELS;G;00;Segpa;1", " 05 12 07 10 11 12", " 1 2 3 4 5 6 7 0", " 4 0 2"), true);
-    EXPECT_EQ(cells(row, 0, 5), (Strings{"junior", "G", "", "Segpa", "1"}));
+    EXPECT_EQ(cells(row, 0, 6), (Strings{"junior", "G", "", "Segpa", SegpaEnClair, "1"}));
     EXPECT_TRUE(allEmpty(row, EPP, EPP5 - EPP));
     EXPECT_EQ(cells(row, EPP5, 6), (Strings{"05", "12", "07", "10", "11", "12"}));
     EXPECT_EQ(cells(row, ELA, 8), (Strings{"1", "2", "3", "4", "5", "6", "7", "0"}));
@@ -257,18 +322,18 @@ TEST_F(RecordsCsvFiles, BothSeriesInOrderUnderOneHeader) {
     EXPECT_EQ(all[0] + "\r\n", enteteCsv());
 
     const Strings first = fields(all[1]);
-    EXPECT_EQ(cells(first, 0, 5), (Strings{"principale", "F", "43", "3ème", "4"}));
+    EXPECT_EQ(cells(first, 0, 6), (Strings{"principale", "F", "43", "3ème", College, "4"}));
     EXPECT_EQ(first[EPP + 11], "15");
     EXPECT_TRUE(allEmpty(first, EVP, 8));
     EXPECT_EQ(cells(first, EAR, 3), (Strings{"4", "0", ""}));
 
     const Strings second = fields(all[2]);
-    EXPECT_EQ(cells(second, 0, 5), (Strings{"principale", "G", "NON", "Non", ""}));
+    EXPECT_EQ(cells(second, 0, 6), (Strings{"principale", "G", "NON", "Non", NonScolarise, ""}));
     EXPECT_EQ(second[EVP + 7], "2");
 
     const Strings junior = fields(all[3]);
     ASSERT_EQ(junior.size(), Colonnes);
-    EXPECT_EQ(cells(junior, 0, 5), (Strings{"junior", "F", "", "Segpa", "3"}));
+    EXPECT_EQ(cells(junior, 0, 6), (Strings{"junior", "F", "", "Segpa", SegpaEnClair, "3"}));
     EXPECT_EQ(junior[EPP5 + 5], "12");
     EXPECT_EQ(junior[ELA + 7], "0");
     EXPECT_TRUE(allEmpty(junior, EAR5, 60));
@@ -285,9 +350,9 @@ TEST_F(RecordsCsvFiles, StationFilesFollowTheSharedFileOfTheirSeries) {
     EXPECT_EQ(result.enregistrementsJunior, 1u);
     const Strings all = rows(out.str());
     ASSERT_EQ(all.size(), 4u);
-    EXPECT_EQ(cells(fields(all[1]), 0, 5), (Strings{"principale", "F", "SPT", "Seconde", "1"}));
-    EXPECT_EQ(cells(fields(all[2]), 0, 5), (Strings{"principale", "G", "NON", "Non", "2"}));
-    EXPECT_EQ(cells(fields(all[3]), 0, 5), (Strings{"junior", "F", "", "Segpa", "3"}));
+    EXPECT_EQ(cells(fields(all[1]), 0, 6), (Strings{"principale", "F", "SPT", "Seconde", SecondeEnClair, "1"}));
+    EXPECT_EQ(cells(fields(all[2]), 0, 6), (Strings{"principale", "G", "NON", "Non", NonScolarise, "2"}));
+    EXPECT_EQ(cells(fields(all[3]), 0, 6), (Strings{"junior", "F", "", "Segpa", SegpaEnClair, "3"}));
 
     std::filesystem::remove(dir() / "Resultat-a-02fc00000001.pa5");
     std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.pa5");
@@ -387,7 +452,7 @@ TEST_F(RecordsCsvFiles, ExportReplacesItsFileOnlyWhenComplete) {
     EXPECT_EQ(done.enregistrementsPrincipale, 1u);
     const Strings all = rows(readFile(csv));
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(cells(fields(all[1]), 0, 5), (Strings{"principale", "F", "SPT", "Seconde", "2"}));
+    EXPECT_EQ(cells(fields(all[1]), 0, 6), (Strings{"principale", "F", "SPT", "Seconde", SecondeEnClair, "2"}));
     EXPECT_EQ(entryNames(dir() / "out"), Strings{"records.csv"});
 
     // An unreadable file, then no file at all: the previous export stays, no temporary is left.

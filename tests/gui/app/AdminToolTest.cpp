@@ -2,6 +2,8 @@
 // itself run on it as the operator would.
 #include "admin/AdminTool.h"
 #include "Modules.h"
+#include "PdfText.h"
+#include "QtPrint.h"
 #include "activities/ItemFile.h"
 #include "admin/Command.h"
 #include "admin/Commands.h"
@@ -10,8 +12,6 @@
 #include "admin/OperatorCodeEntry.h"
 #include "admin/SilentProgress.h"
 #include "admin/Terminal.h"
-#include "PdfText.h"
-#include "QtPrint.h"
 #include "station/Clock.h"
 #include "station/OperatorCode.h"
 #include "station/Passation.h"
@@ -29,6 +29,10 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <csignal>
@@ -94,10 +98,11 @@ const std::string UsageEarRanking =
     "                              dans Resultat.par (dossier commun) et écrit le titre, puis le texte du\n"
     "                              message de la station ; FILTRES comme pour satisfaction\n";
 const std::string UsageExportRecords =
-    "  export-records --csv CSV    écrit dans le fichier CSV (UTF-8) une ligne par enregistrement de\n"
-    "                              Resultat.par et de Resultat.pa5 (dossier commun), en remplaçant CSV ;\n"
-    "                              --par FICHIER (--pa5 FICHIER) : toutes les fiches de la série principale\n"
-    "                              (junior), fichiers des postes compris, en un seul fichier de fiches\n";
+    "  export-records --csv CSV    écrit dans le fichier CSV une ligne par enregistrement de Resultat.par\n"
+    "                              et de Resultat.pa5 (dossier commun), en remplaçant CSV : séparateur\n"
+    "                              point-virgule et UTF-8 avec BOM, pour un tableur (--rfc4180 : virgule,\n"
+    "                              sans BOM) ; --par FICHIER (--pa5 FICHIER) : toutes les fiches de la série\n"
+    "                              principale (junior), fichiers des postes compris, en un seul fichier de fiches\n";
 const std::string UsageTail = "\n"
                               "NOM est une sauvegarde nommée, WORIBEL.SOS ou WORIBELS.SOS.\n"
                               "\n"
@@ -373,8 +378,17 @@ private slots:
         QTest::newRow("print asks for names before the station")
             << QStringList{"--station", "{station}/absent", "print"}
             << "oribel-admin : print attend au moins un nom de sauvegarde.\n";
+        // A station folder that is not there, or no folder, is told as such.
         QTest::newRow("export-text in a missing directory")
-            << QStringList{"--station", "{station}/absent", "export-text", "Martin"} << notAStation.arg("absent");
+            << QStringList{"--station", "{station}/absent", "export-text", "Martin"}
+            << "oribel-admin : le dossier {station}/absent n'existe pas.\n";
+        QTest::newRow("list in a missing directory") << QStringList{"--station", "{station}/absent/", "list"}
+                                                     << "oribel-admin : le dossier {station}/absent n'existe pas.\n";
+        QTest::newRow("build-norms on a file") << QStringList{"--station", "{station}/notes", "build-norms"}
+                                               << "oribel-admin : {station}/notes n'est pas un dossier.\n";
+        QTest::newRow("a station named with dot steps")
+            << QStringList{"--station", "{station}/./Impressions/../Impressions/.", "list"}
+            << notAStation.arg("Impressions");
         QTest::newRow("export-text in a directory without Oribel.Ini")
             << QStringList{"--station", "{station}/Impressions", "export-text", "Martin"}
             << notAStation.arg("Impressions");
@@ -414,6 +428,10 @@ private slots:
             << QStringList{"--station", "{station}", "export-records", "out.csv"} << csv;
         QTest::newRow("two names") << QStringList{"--station", "{station}", "export-records", "--csv", "a.csv", "b.csv"}
                                    << csv;
+        QTest::newRow("--rfc4180 alone") << QStringList{"--station", "{station}", "export-records", "--rfc4180"} << csv;
+        QTest::newRow("--rfc4180 with --par")
+            << QStringList{"--station", "{station}", "export-records", "--par", "envoi.par", "--rfc4180"}
+            << "oribel-admin : export-records : --rfc4180 ne vaut que pour --csv.\n";
     }
     void usageErrorsAreToldOnTheErrorStream() {
         QFETCH(QStringList, arguments);
@@ -596,12 +614,15 @@ private slots:
         const Run run = admin(arguments);
         QCOMPARE(run.err, "");
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(files("Impressions", {"*.pdf"}).size() > 1, severalDocuments);
-        QCOMPARE(lines(run.out).size(), 1);
-        // The line names the last document.
-        const QString last = printedPdf(lines(run.out)[0].toStdString(), "Durand");
-        QVERIFY2(!last.isEmpty(), run.out.c_str());
-        QVERIFY2(pdfText({last}).contains(inLast), qPrintable(pdfText({last})));
+        const QStringList pdfs = files("Impressions", {"*.pdf"});
+        QCOMPARE(pdfs.size() > 1, severalDocuments);
+        // A line names each document, in the order they were printed, which is the order of their names.
+        QStringList named;
+        for (const QString& line : lines(run.out))
+            named << printedPdf(line.toStdString(), "Durand");
+        QCOMPARE(named, pdfs);
+        QVERIFY2(pdfText({named.last()}).contains(inLast), qPrintable(pdfText({named.last()})));
+        QVERIFY2(pdfText({named.first()}).contains("Questionnaire de DURAND"), qPrintable(pdfText({named.first()})));
         const QString text = pdfText(files("Impressions", {"*.pdf"}));
         QVERIFY2(text.contains("ORIBEL EPP - Résultats de l'Exploration Personnalité Professionnelle"),
                  qPrintable(text.left(2000)));
@@ -658,11 +679,16 @@ private slots:
     void operatorCodeGivesTheLineOfSiteIni_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("code");
-        QTest::newRow("line") << "Tilleuls 2026\n" << "Tilleuls 2026";
-        QTest::newRow("CR LF") << "1234\r\n" << "1234";
-        QTest::newRow("no end of line") << "1234" << "1234";
-        QTest::newRow("first line only") << "1234\n5678\n" << "1234";
-        QTest::newRow("accents") << "Clé été\n" << "Clé été";
+        QTest::newRow("line") << "Tilleuls 2026\n"
+                              << "Tilleuls 2026";
+        QTest::newRow("CR LF") << "1234\r\n"
+                               << "1234";
+        QTest::newRow("no end of line") << "1234"
+                                        << "1234";
+        QTest::newRow("first line only") << "1234\n5678\n"
+                                         << "1234";
+        QTest::newRow("accents") << "Clé été\n"
+                                 << "Clé été";
     }
     void operatorCodeGivesTheLineOfSiteIni() {
         QFETCH(QString, input);
@@ -1013,32 +1039,52 @@ private slots:
         QCOMPARE(run.out, expected);
     }
 
-    // The closing message, then beyond 100 records the invitation to send the file to AdresseEnvoi.
+    // The closing message; then the records read, the pupils of each population with the notes of the
+    // building screen, and the file written; beyond 100 records, the invitation to send the file to
+    // AdresseEnvoi.
     void buildNormsWritesEtalonParAndTellsTheEnd_data() {
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("out");
         const QString end = "   Fin de travail, cliquez sur OK     \n";
+        // The girls of collège took the EPP (one record without a sex counts nowhere); nobody took the EVP.
+        const QString none = " : 0 (aucun élève : limites de la population précédente)\n";
+        const QString counts = "\nEnregistrements lus : %1\n"
+                               "Élèves comptés par population :\n"
+                               "  GAR43 — garçons, élèves de collège (local)" +
+                               none + "  GARSPT — garçons, élèves de lycée (local)" + none +
+                               "  FIL43 — filles, élèves de collège (local) : %2\n"
+                               "  FILSPT — filles, élèves de lycée (local)" +
+                               none + "  FILNON — filles, non scolarisés (local)" + none +
+                               "  GARNON — garçons, non scolarisés (local)" + none +
+                               "  GAR43VALEUR — garçons, élèves de collège : 0 (aucun élève)\n"
+                               "  GARSPTVALEUR — garçons, élèves de lycée : 0 (aucun élève)\n"
+                               "  FIL43VALEUR — filles, élèves de collège : 0 (aucun élève)\n"
+                               "  FILSPTVALEUR — filles, élèves de lycée : 0 (aucun élève)\n"
+                               "  FILNONVALEUR — filles, non scolarisées : 0 (aucun élève)\n"
+                               "  GARNONVALEUR — garçons, non scolarisés : 0 (aucun élève)\n"
+                               "Étalonnage écrit dans {station}/Etalon.par\n";
         QTest::newRow("99") << 99
                             << "   Effectif très faible     \n   Les étalonnages créés n'ont pas grand sens.    \n\n" +
-                                   end;
-        QTest::newRow("100") << 100 << end;
+                                   end + counts.arg(100).arg("99 (effectif faible)");
+        QTest::newRow("100") << 100 << end + counts.arg(101).arg(100);
         QTest::newRow("101") << 101
-                             << end + "\nPour amméliorer l'étalonnage national, merci d'envoyer votre fichier "
-                                      "RESULTAT.PAR à\n\nCIO Oribel, 1 rue des Lilas\n";
+                             << end + counts.arg(102).arg(101) +
+                                    "\nPour amméliorer l'étalonnage national, merci d'envoyer votre fichier "
+                                    "RESULTAT.PAR à\n\nCIO Oribel, 1 rue des Lilas\n";
     }
     void buildNormsWritesEtalonParAndTellsTheEnd() {
         QFETCH(int, records);
         QFETCH(QString, out);
         writeFile(path("Site.ini"), "NomSite=CIO\nImprimante=PDF\nAdresseEnvoi=CIO Oribel, 1 rue des Lilas\n");
         writeFile(path("Etalon.par"), "ancien\r\n");
-        std::string bytes;
+        std::string bytes = record("ORIBEL;;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ");
         for (int i = 0; i < records; ++i)
             bytes += record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ");
         writeFile(path("Resultat.par"), bytes);
         const Run run = admin({"build-norms"});
         QCOMPARE(run.err, "");
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, out.toStdString());
+        QCOMPARE(run.out, expand(out));
         const std::string norms = readFile(path("Etalon.par"));
         const std::string girls =
             "FIL43, " + std::to_string(records) + " filles, \xE9l\xE8ves de coll\xE8ge (local)\r\n";
@@ -1052,13 +1098,14 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("directory");
         QTest::addColumn<QString>("err");
-        const QString unreadable = "oribel-admin : Impossible de lire le fichier {station}/Resultat.par.\n";
+        // A missing file is told as missing; only one that is there is told unreadable.
         for (const bool directory : {false, true}) {
             const char* how = directory ? "a directory" : "missing";
-            QTest::addRow("build-norms, %s", how) << QStringList{"build-norms"} << directory << unreadable;
-            QTest::addRow("satisfaction, %s", how)
-                << QStringList{"satisfaction", "--sex", "F"} << directory << unreadable;
-            QTest::addRow("ear-ranking, %s", how) << QStringList{"ear-ranking"} << directory << unreadable;
+            const QString err = directory ? "oribel-admin : Impossible de lire le fichier {station}/Resultat.par.\n"
+                                          : "oribel-admin : Le fichier {station}/Resultat.par n'existe pas.\n";
+            QTest::addRow("build-norms, %s", how) << QStringList{"build-norms"} << directory << err;
+            QTest::addRow("satisfaction, %s", how) << QStringList{"satisfaction", "--sex", "F"} << directory << err;
+            QTest::addRow("ear-ranking, %s", how) << QStringList{"ear-ranking"} << directory << err;
         }
         QTest::newRow("export-records, missing")
             << QStringList{"export-records", "--csv", "{station}/out.csv"} << false
@@ -1067,6 +1114,9 @@ private slots:
             << QStringList{"export-records", "--csv", "{station}/out.csv"} << true
             << "oribel-admin : Impossible de lire le fichier {station}/Resultat.par : {station}/out.csv n'est pas "
                "écrit.\n";
+        QTest::newRow("export-records --par, missing")
+            << QStringList{"export-records", "--par", "{station}/out.csv"} << false
+            << "oribel-admin : ni Resultat.par ni fichier de poste dans {station}/ : rien à exporter.\n";
     }
     void statisticsCommandsNeedAReadableResultatPar() {
         QFETCH(QStringList, arguments);
@@ -1110,16 +1160,18 @@ private slots:
         QCOMPARE(run.out, station() + "/records.csv : 2 enregistrement(s) de Resultat.par, 1 de Resultat.pa5\n");
         QCOMPARE(run.err, std::string("oribel-admin : 1 enregistrement(s) ont plus de valeurs qu'un module n'a de "
                                       "colonnes : les valeurs en trop ne sont pas exportées.\n"));
+        // For a French spreadsheet: a byte-order mark, semicolons, the situation in words beside its code.
         const std::string csv = readFile(path("records.csv"));
-        QVERIFY2(csv.starts_with("serie,sexe,famille,situation,satisfaction,EPP1,EPP2,"), csv.c_str());
-        QVERIFY2(csv.find("\r\nprincipale,F,43,3ème,1,17,05,00,28,10,11,12,13,14,15,16,15,4,5,4,4,3,3,3,2,0,4,,") !=
+        QVERIFY2(csv.starts_with("\xEF\xBB\xBFserie;sexe;famille;situation;situation_en_clair;satisfaction;EPP1;"),
+                 csv.c_str());
+        QVERIFY2(csv.find("\r\nprincipale;F;43;3ème;Vous êtes en collège et vous pensez suivre des études;1;17;05;00;"
+                          "28;10;11;12;13;14;15;16;15;4;5;4;4;3;3;3;2;0;4;;") != std::string::npos,
+                 csv.c_str());
+        QVERIFY2(csv.find("\r\nprincipale;G;;\"Apprenti, \"\"CFA\"\"\";;;01;02;03;04;05;06;07;08;09;10;11;12;;") !=
                      std::string::npos,
                  csv.c_str());
-        QVERIFY2(csv.find("\r\nprincipale,G,,\"Apprenti, \"\"CFA\"\"\",,01,02,03,04,05,06,07,08,09,10,11,12,,") !=
-                     std::string::npos,
-                 csv.c_str());
-        QVERIFY2(csv.ends_with("\r\njunior,F,,Segpa,2" + std::string(12 + 8 + 60, ',') + ",05,12,07,10,11,12" +
-                               std::string(8 + 60, ',') + "\r\n"),
+        QVERIFY2(csv.ends_with("\r\njunior;F;;Segpa;Vous êtes en Segpa ou ULIS;2" + std::string(12 + 8 + 60, ';') +
+                               ";05;12;07;10;11;12" + std::string(8 + 60, ';') + "\r\n"),
                  csv.c_str());
         QCOMPARE(csv.find("Seconde"), std::string::npos);
         QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 4);
@@ -1179,7 +1231,103 @@ private slots:
         QCOMPARE(run.err, "");
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, station() + "/export.csv : 1 enregistrement(s) de Resultat.par, 0 de Resultat.pa5\n");
-        QVERIFY(readFile(path("export.csv")).find("\r\nprincipale,F,SPT,Seconde,1,") != std::string::npos);
+        QVERIFY(readFile(path("export.csv")).find("\r\nprincipale;F;SPT;Seconde;Vous êtes en seconde de lycée;1;") !=
+                std::string::npos);
+    }
+
+    // Paths are written without "." steps, however the station, its results folder or a destination is named.
+    void pathsAreToldWithoutDotSteps() {
+        const Run dotted = admin({"--station", "{station}/./", "export-text", "Martin", "absent"}, false);
+        QCOMPARE(dotted.out, "Martin : " + station() + "/MARTIN.txt\n");
+        QCOMPARE(dotted.err, "oribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+
+        // A results folder written relative to the station.
+        std::vector<std::string> ini = test::localIniLines(station());
+        ini[4] = "./";
+        test::writeBytes(path("Oribel.Ini").toStdString(), test::crlf(ini));
+        const Run relative = admin({"export-text", "absent"});
+        QCOMPARE(relative.err, "oribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
+
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        const Run here = program({"--station", ".", "export-records", "--csv", "./fiches.csv"});
+        QCOMPARE(here.err, "");
+        QCOMPARE(here.out, station() + "/fiches.csv : 1 enregistrement(s) de Resultat.par, 0 de Resultat.pa5\n");
+    }
+
+    // What the station notes on the error stream while it starts is said by oribel-admin, not by the station.
+    void programNamesItselfInTheStationsNotes() {
+        QVERIFY(QDir(m_dir->path()).mkdir("Site.ini.d"));
+        QVERIFY(QFile::remove(path("Site.ini")));
+        QVERIFY(QDir(m_dir->path()).rename("Site.ini.d", "Site.ini"));
+        const Run run = program({"list"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, "oribel-admin : " + station() +
+                              "/Site.ini n'est pas un fichier ordinaire : il est ignoré, les valeurs par défaut "
+                              "s'appliquent.\n");
+    }
+
+    // The CSV read back as a spreadsheet reads it: Python's csv module guesses the dialect from the text, the
+    // byte-order mark tells UTF-8, and every row has the width of the header.
+    void exportRecordsOpensInASpreadsheet_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("mark");
+        QTest::newRow("default, for a French spreadsheet") << QStringList{} << ";" << true;
+        QTest::newRow("--rfc4180 first") << QStringList{"--rfc4180"} << "," << false;
+    }
+    void exportRecordsOpensInASpreadsheet() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, separator);
+        QFETCH(bool, mark);
+        const QString python = QStandardPaths::findExecutable("python3");
+        if (python.isEmpty())
+            QSKIP("python3 est absent : la lecture du CSV comme par un tableur n'est pas vérifiée.");
+        writeFile(path("Resultat.par"),
+                  record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2", " 0 4") +
+                      record("ORIBEL;G;00;Apprenti, \"CFA\";", "01 02 03 04 05 06 07 08 09 10 11 12 ") +
+                      record("ORIBEL;G;00;Terminal;5", {}, " 4 5 4 4 3 3 3 2") + record("ORIBEL;F;00;Non;3"));
+        writeFile(path("Resultat.pa5"), "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n\r\n\r\n"
+                                        "ORIBELS;G;00;INS;4\r\n\r\n 1 2 3 4 5 6 7 0\r\n\r\n");
+        const Run run = admin(QStringList{"export-records"} + options + QStringList{"--csv", "{station}/tableur.csv"});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        const std::string bytes = readFile(path("tableur.csv"));
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '\n'), 7);
+        QCOMPARE(std::count(bytes.begin(), bytes.end(), '\r'), 7); // CR LF line ends only
+
+        const char* reader = R"(
+import csv, json, sys
+raw = open(sys.argv[1], 'rb').read()
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    text = f.read()
+dialect = csv.Sniffer().sniff(text)
+rows = list(csv.reader(text.splitlines(True), dialect))
+print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.delimiter,
+                  'widths': sorted({len(row) for row in rows}), 'header': len(rows[0]),
+                  'rows': [row[:6] for row in rows]}))
+)";
+        QProcess process;
+        process.start(python, {"-c", reader, path("tableur.csv")});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        const QJsonObject read = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        QCOMPARE(read["bom"].toBool(), mark);
+        QCOMPARE(read["delimiter"].toString(), separator);
+        QCOMPARE(read["widths"].toArray(), QJsonArray{read["header"]});
+        QCOMPARE(read["header"].toInt(), 6 + 12 + 8 + 60 + 6 + 8 + 60);
+        const QStringList expected[] = {
+            {"serie", "sexe", "famille", "situation", "situation_en_clair", "satisfaction"},
+            {"principale", "F", "43", "3ème", "Vous êtes en collège et vous pensez suivre des études", "1"},
+            {"principale", "G", "", "Apprenti, \"CFA\"", "", ""},
+            {"principale", "G", "SPT", "Terminal", "Vous êtes en première ou terminale", "5"},
+            {"principale", "F", "NON", "Non", "Vous n'êtes pas scolarisé (ou autres situations)", "3"},
+            {"junior", "F", "", "Segpa", "Vous êtes en Segpa ou ULIS", "2"},
+            {"junior", "G", "", "INS", "Vous êtes en stage d'insertion", "4"},
+        };
+        const QJsonArray rows = read["rows"].toArray();
+        QCOMPARE(rows.size(), qsizetype(std::size(expected)));
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows[i].toVariant().toStringList(), expected[i]);
     }
 
     // The CSV never replaces one of the station's files, a record file, a save, nor anything that is no
@@ -1322,7 +1470,7 @@ private slots:
         const Run next = program({"export-records", "--csv", "fiches.csv"});
         QCOMPARE(next.exitCode, 0);
         QCOMPARE(temporaries(), QStringList{});
-        QVERIFY(readFile(path("fiches.csv")).starts_with("serie,"));
+        QVERIFY(readFile(path("fiches.csv")).starts_with("\xEF\xBB\xBFserie;"));
     }
 
     void consoleDialogsTellAndAnswerNo_data() {
@@ -1354,8 +1502,9 @@ private slots:
         int argc = 0;
         std::istringstream in;
         AdminContext context{station(), in, out, err, m_clock, dialogs, progress, modulesStation(), argc, nullptr};
-        QCOMPARE(exportTextCommand().run(context, {"notes", "Martin"}), 1);
-        QCOMPARE(dialogs.messages, std::vector<std::string>{std::string("notes n'est pas une sauvegarde de Oribel sous Windows")});
+        QCOMPARE(findCommand("export-text")->run(context, {"notes", "Martin"}), 1);
+        QCOMPARE(dialogs.messages,
+                 std::vector<std::string>{std::string("notes n'est pas une sauvegarde de Oribel sous Windows")});
         QCOMPARE(out.str(), "Martin : " + station() + "/MARTIN.txt\n");
         QCOMPARE(err.str(), "");
     }

@@ -85,7 +85,8 @@ private slots:
             printer.endDocument();
         }
         const QStringList files = QDir(impressions).entryList({"*.pdf"}, QDir::Files, QDir::Name);
-        QCOMPARE(files, (QStringList{"2031-06-02_09-05-07-2_EPP_Léa.pdf", "2031-06-02_09-05-07_EPP_Léa.pdf"}));
+        // Numbered within their second: the names sort in the order of printing.
+        QCOMPARE(files, (QStringList{"2031-06-02_09-05-07-01_EPP_Léa.pdf", "2031-06-02_09-05-07-02_EPP_Léa.pdf"}));
     }
 
     void progressWindowIsCentredAtTheScaledWidth() {
