@@ -72,6 +72,11 @@ std::vector<std::string> DecoupeTexte(std::string_view text, int width) {
     }
 }
 
+void emptyLines(ReportSink& sink, int count) {
+    for (int i = 0; i < count; ++i)
+        sink.print();
+}
+
 void ImprimeParagraphe(ReportSink& sink, std::string_view text, int width) {
     sink.applyFont();
     const std::size_t limit = width > 3 ? static_cast<std::size_t>(width - 3) : 0;

@@ -24,6 +24,9 @@ std::string percent(long count, long total);
 // no blank lies in the searched positions, the rest becomes the last line. Always at least one line.
 std::vector<std::string> DecoupeTexte(std::string_view text, int width);
 
+// count print statements without items: each ends the current line, or writes an empty line.
+void emptyLines(ReportSink& sink, int count);
+
 // Prints a paragraph in the report font, each line after four blanks, within width - 3 characters.
 void ImprimeParagraphe(ReportSink& sink, std::string_view text, int width);
 
