@@ -5,6 +5,7 @@
 #include "activities/ActivityResults.h"
 #include "activities/Ear5Session.h"
 #include "activities/ItemFile.h"
+#include "reports/ReportFormat.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
@@ -80,23 +81,17 @@ void groups(ReportSink& s, const Ear5ReportData& d, const Layout& l) {
 
 void writePrinted(ReportSink& s, const Station& station, const Ear5ReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({s.rule(PrinterRuleShort)});
-    s.print({Printed.indent + Printed.title});
-    s.print({s.rule(PrinterRuleShort)});
+    ruledTitle(s, Printed.indent + Printed.title, PrinterRuleShort);
     s.print();
     groups(s, d, Printed);
 }
 
 void writeText(ReportSink& s, const Ear5ReportData& d) {
     s.print();
-    s.print({s.rule(PrinterRuleShort)});
-    s.print({Text.title});
-    s.print({s.rule(PrinterRuleShort)});
+    ruledTitle(s, Text.title, PrinterRuleShort);
     s.print();
     groups(s, d, Text);
-    s.print({" " + s.rule(PrinterRuleShort)});
-    s.print();
-    s.print();
+    closingRule(s, PrinterRuleShort);
 }
 
 } // namespace

@@ -90,9 +90,7 @@ void printedInteresting(ReportSink& s, const EarReportData& d, int note, const s
 
 void writePrinted(ReportSink& s, const Station& station, const EarReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({"    " + s.rule(PrinterRuleLong)});
-    s.print({"    " + Title});
-    s.print({"    " + s.rule(PrinterRuleLong)});
+    ruledTitle(s, "    " + Title, PrinterRuleLong, "    ");
     printedInteresting(s, d, 4, TresInteressantes, 60);
     printedInteresting(s, d, 3, Interessantes, 55);
     others(s, d, AutresImprime, "     ", "    ");
@@ -116,15 +114,11 @@ void textInteresting(ReportSink& s, const EarReportData& d, int note, const std:
 }
 
 void writeText(ReportSink& s, const EarReportData& d) {
-    s.print({s.rule(PrinterRuleLong)});
-    s.print({Title});
-    s.print({s.rule(PrinterRuleLong)});
+    ruledTitle(s, Title, PrinterRuleLong);
     textInteresting(s, d, 4, TresInteressantes, 60);
     textInteresting(s, d, 3, Interessantes, 55);
     others(s, d, AutresTexte, "", " ");
-    s.print({" " + s.rule(PrinterRuleLong)});
-    s.print();
-    s.print();
+    closingRule(s, PrinterRuleLong);
 }
 
 } // namespace

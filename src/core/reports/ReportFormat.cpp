@@ -77,6 +77,17 @@ void emptyLines(ReportSink& sink, int count) {
         sink.print();
 }
 
+void ruledTitle(ReportSink& sink, const std::string& title, int printerDashes, const std::string& ruleIndent) {
+    sink.print({ruleIndent + sink.rule(printerDashes)});
+    sink.print({title});
+    sink.print({ruleIndent + sink.rule(printerDashes)});
+}
+
+void closingRule(ReportSink& sink, int printerDashes) {
+    sink.print({" " + sink.rule(printerDashes)});
+    emptyLines(sink, 2);
+}
+
 void ImprimeParagraphe(ReportSink& sink, std::string_view text, int width) {
     sink.applyFont();
     const std::size_t limit = width > 3 ? static_cast<std::size_t>(width - 3) : 0;

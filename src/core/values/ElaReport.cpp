@@ -1,6 +1,7 @@
 // The ELA report, computed once from the passation's ScoreELA and laid out per channel.
 #include "values/ElaReport.h"
 
+#include "reports/ReportFormat.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
@@ -53,9 +54,7 @@ void placeLines(ReportSink& s, const ElaReportData& d) {
 
 void writePrinted(ReportSink& s, const Station& station, const ElaReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({rule(s)});
-    s.print({"  " + Title});
-    s.print({rule(s)});
+    ruledTitle(s, "  " + Title, PrinterRuleShort);
     s.print();
     placeLines(s, d);
     for (const PairItem& place : ElaBank::places()) {
@@ -69,9 +68,7 @@ void writePrinted(ReportSink& s, const Station& station, const ElaReportData& d)
 
 void writeText(ReportSink& s, const ElaReportData& d) {
     s.print();
-    s.print({rule(s)});
-    s.print({Title});
-    s.print({rule(s)});
+    ruledTitle(s, Title, PrinterRuleShort);
     s.print();
     placeLines(s, d);
     for (const PairItem& place : ElaBank::places())

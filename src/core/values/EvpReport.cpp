@@ -3,6 +3,7 @@
 #include "values/EvpReport.h"
 
 #include "personality/NormsFile.h"
+#include "reports/ReportFormat.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
@@ -118,9 +119,7 @@ void definitions(ReportSink& s, const std::string& indent) {
 void writePrinted(ReportSink& s, const Station& station, const EvpReportData& d) {
     const std::string indent = "     ";
     printReportHeading(s, station, PrintedHeading);
-    s.print({indent + s.rule(PrinterRuleLong)});
-    s.print({indent + Title});
-    s.print({indent + s.rule(PrinterRuleLong)});
+    ruledTitle(s, indent + Title, PrinterRuleLong, indent);
     valueLines(s, d, PrinterTab);
     s.print({"    " + s.rule(PrinterRuleLong)});
     s.print();
