@@ -95,7 +95,7 @@ static void Epp5TextReport(benchmark::State& state) {
     const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
     for (auto _ : state) {
         removeFile(file);
-        benchmark::DoNotOptimize(EditionTexteEPP5(*bench.station));
+        benchmark::DoNotOptimize(RapportEPP5.editionTexte(*bench.station));
     }
 }
 BENCHMARK(Epp5TextReport)->Unit(benchmark::kMillisecond);
@@ -140,7 +140,7 @@ static void EarTextReport(benchmark::State& state) {
     const std::string file = bench.dir.filePath("Martin Léa.txt").toStdString();
     for (auto _ : state) {
         removeFile(file);
-        benchmark::DoNotOptimize(EditionTexteEAR(*bench.station));
+        benchmark::DoNotOptimize(RapportEAR.editionTexte(*bench.station));
     }
 }
 BENCHMARK(EarTextReport)->Unit(benchmark::kMillisecond);
@@ -166,7 +166,7 @@ static void Ear5TextReport(benchmark::State& state) {
     const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
     for (auto _ : state) {
         removeFile(file);
-        benchmark::DoNotOptimize(EditionTexteEAR5(*bench.station));
+        benchmark::DoNotOptimize(RapportEAR5.editionTexte(*bench.station));
     }
 }
 BENCHMARK(Ear5TextReport)->Unit(benchmark::kMillisecond);
@@ -197,7 +197,7 @@ static void EvpTextReport(benchmark::State& state) {
     const std::string file = bench.dir.filePath("Martin Léa.txt").toStdString();
     for (auto _ : state) {
         removeFile(file);
-        benchmark::DoNotOptimize(EditionTexteEVP(*bench.station));
+        benchmark::DoNotOptimize(RapportEVP.editionTexte(*bench.station));
     }
 }
 BENCHMARK(EvpTextReport)->Unit(benchmark::kMillisecond);
@@ -219,7 +219,7 @@ static void ElaTextReport(benchmark::State& state) {
     const std::string file = bench.dir.filePath("Martin Léo.txt").toStdString();
     for (auto _ : state) {
         removeFile(file);
-        benchmark::DoNotOptimize(EditionTexteELA(*bench.station));
+        benchmark::DoNotOptimize(RapportELA.editionTexte(*bench.station));
     }
 }
 BENCHMARK(ElaTextReport)->Unit(benchmark::kMillisecond);

@@ -11,20 +11,9 @@
 
 namespace oribel {
 
-namespace {
-
-const EppModule epp;
-const EvpModule evp;
-const EarModule ear;
-const Epp5Module epp5;
-const ElaModule ela;
-const Ear5Module ear5;
-
-} // namespace
-
 // In the order of the text reports; Modules.cpp lists their screens in the same order.
 const ModuleRegistry& modulesStation() {
-    static const ModuleRegistry registry{&epp, &evp, &ear, &epp5, &ela, &ear5};
+    static const ModuleRegistry registry{&EppModule, &EvpModule, &EarModule, &Epp5Module, &ElaModule, &Ear5Module};
     return registry;
 }
 

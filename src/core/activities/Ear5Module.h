@@ -5,23 +5,6 @@
 
 namespace oribel {
 
-class Ear5Module : public Module {
-public:
-    std::string_view code() const override { return "EAR5"; }
-    int boite() const override { return 4; }
-    Serie serie() const override { return Serie::Junior; }
-    bool reserveASaSerie() const override { return false; }
-    // Its ReponsesEAR5 line is not blank.
-    bool tenuePar(const Passation& passation) const override;
-
-    std::string_view ecranPresentation() const override;
-    std::string_view premierEcranResultat() const override;
-
-    std::unique_ptr<ModuleSession> session(Station& station, Navigator& navigator,
-                                           PrintProgress& progress) const override;
-
-    void imprimer(Station& station, PrintProgress& progress) const override;
-    WriteStatus editionTexte(Station& station) const override;
-};
+extern const DescribedModule Ear5Module;
 
 } // namespace oribel

@@ -5,36 +5,20 @@
 #include "activities/ActivityResults.h"
 #include "activities/Ear5Session.h"
 #include "activities/ItemFile.h"
-#include "reports/PrinterReport.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportFormat.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
-
-#include <memory>
 
 namespace oribel {
 
 namespace {
 
-const ReportHeading PrintedHeading{.emptyLinesBefore = 0,
-                                   .siteIndent = "  ",
-                                   .ruleDashes = 0,
+const ReportHeading PrintedHeading{.siteIndent = "  ",
                                    .emptyLinesBetween = 1,
                                    .questionnaire = "  Questionnaire métiers ",
                                    .beforeName = " de ",
-                                   .nameAlways = false,
-                                   .nameInCapitals = false,
                                    .beforeDate = "  passé le "};
-
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = 0,
-                                .emptyLinesBetween = 1,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = "  passé le "};
 
 // What sets the two channels apart once the heading is written.
 struct Layout {
@@ -97,46 +81,25 @@ void groups(ReportSink& s, const Ear5ReportData& d, const Layout& l) {
 
 void writePrinted(ReportSink& s, const Station& station, const Ear5ReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({s.rule(PrinterRuleShort)});
-    s.print({Printed.indent + Printed.title});
-    s.print({s.rule(PrinterRuleShort)});
+    ruledTitle(s, Printed.indent + Printed.title, PrinterRuleShort);
     s.print();
     groups(s, d, Printed);
 }
 
-void textHeading(ReportSink& s, const Station& station) {
-    printReportHeading(s, station, TextHeading);
-    s.print({s.rule(PrinterRuleShort)});
-}
-
 void writeText(ReportSink& s, const Ear5ReportData& d) {
     s.print();
-    s.print({s.rule(PrinterRuleShort)});
-    s.print({Text.title});
-    s.print({s.rule(PrinterRuleShort)});
+    ruledTitle(s, Text.title, PrinterRuleShort);
     s.print();
     groups(s, d, Text);
-    s.print({" " + s.rule(PrinterRuleShort)});
-    s.print();
-    s.print();
+    closingRule(s, PrinterRuleShort);
 }
 
 } // namespace
 
+const ModuleReport RapportEAR5 = laidOutReport(reportData, {"EAR5", writePrinted, writeText});
+
 void ImprimeEAR5(Station& station, PrintProgress& progress) {
-    const Ear5ReportData data = reportData(station);
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EAR5"),
-                [&](ReportSink& s) { writePrinted(s, station, data); });
-}
-
-TextReport ear5TextReport(const Station& station) {
-    auto data = std::make_shared<const Ear5ReportData>(reportData(station));
-    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
-            false};
-}
-
-WriteStatus EditionTexteEAR5(Station& station) {
-    return writeTextReport(station, ear5TextReport(station));
+    RapportEAR5.imprimer(station, progress);
 }
 
 } // namespace oribel

@@ -5,14 +5,12 @@
 #include "activities/ActivityResults.h"
 #include "activities/ItemFile.h"
 #include "activities/RatingQuestionnaire.h"
-#include "reports/PrinterReport.h"
 #include "reports/ReportFormat.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace oribel {
 
@@ -24,25 +22,12 @@ const std::string Interessantes = "Vous avez trouvé les activités suivantes in
 const std::string AutresImprime = "Vous avez jugé les suivantes sans intérêt, peu, très peu intéressantes";
 const std::string AutresTexte = "Vous avez jugé les suivantes sans intérêt, peu ou très peu intéressantes";
 
-const ReportHeading PrintedHeading{.emptyLinesBefore = 0,
-                                   .siteIndent = "    ",
-                                   .ruleDashes = 0,
+const ReportHeading PrintedHeading{.siteIndent = "    ",
                                    .emptyLinesBetween = 1,
                                    .questionnaire = "     Questionnaire ",
                                    .beforeName = " de ",
-                                   .nameAlways = false,
                                    .nameInCapitals = true,
                                    .beforeDate = "   passé le "};
-
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = 0,
-                                .emptyLinesBetween = 1,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = "  passé le "};
 
 // What the report shows, read once.
 struct EarReportData {
@@ -69,6 +54,24 @@ template <class F> void forEachRated(const EarReportData& d, int note, F&& f) {
             f(activite(d.file, static_cast<int>(i) + 1));
 }
 
+// The activities rated 2, 1 and 0 as plain names under one heading, each rating after the first set apart
+// by a short rule; the heading and its underline after headingIndent, the rest after indent.
+void others(ReportSink& s, const EarReportData& d, const std::string& heading, const std::string& headingIndent,
+            const std::string& indent) {
+    if (any(d, 2) || any(d, 1) || any(d, 0)) {
+        s.print({headingIndent + heading});
+        s.print({headingIndent + std::string(70, '-')});
+    }
+    const auto name = [&](const ItemActivite& item) { s.print({indent + ">>- " + item.texte}); };
+    forEachRated(d, 2, name);
+    for (int note : {1, 0}) {
+        if (!any(d, note))
+            continue;
+        s.print({indent + std::string(20, '-')});
+        forEachRated(d, note, name);
+    }
+}
+
 // ------------------------------------------------------------------------------------------ printer
 
 void printedInteresting(ReportSink& s, const EarReportData& d, int note, const std::string& heading, int hyphens) {
@@ -85,36 +88,15 @@ void printedInteresting(ReportSink& s, const EarReportData& d, int note, const s
     s.print();
 }
 
-void printedOthers(ReportSink& s, const EarReportData& d) {
-    if (any(d, 2) || any(d, 1) || any(d, 0)) {
-        s.print({"     " + AutresImprime});
-        s.print({"     " + std::string(70, '-')});
-    }
-    forEachRated(d, 2, [&](const ItemActivite& item) { s.print({"    >>- " + item.texte}); });
-    for (int note : {1, 0}) {
-        if (!any(d, note))
-            continue;
-        s.print({"    " + std::string(20, '-')});
-        forEachRated(d, note, [&](const ItemActivite& item) { s.print({"    >>- " + item.texte}); });
-    }
-}
-
 void writePrinted(ReportSink& s, const Station& station, const EarReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({"    " + s.rule(PrinterRuleLong)});
-    s.print({"    " + Title});
-    s.print({"    " + s.rule(PrinterRuleLong)});
+    ruledTitle(s, "    " + Title, PrinterRuleLong, "    ");
     printedInteresting(s, d, 4, TresInteressantes, 60);
     printedInteresting(s, d, 3, Interessantes, 55);
-    printedOthers(s, d);
+    others(s, d, AutresImprime, "     ", "    ");
 }
 
 // --------------------------------------------------------------------------------------------- text
-
-void textHeading(ReportSink& s, const Station& station) {
-    printReportHeading(s, station, TextHeading);
-    s.print({s.rule(PrinterRuleLong)});
-}
 
 void textInteresting(ReportSink& s, const EarReportData& d, int note, const std::string& heading, int hyphens) {
     if (!any(d, note))
@@ -131,48 +113,20 @@ void textInteresting(ReportSink& s, const EarReportData& d, int note, const std:
     s.print();
 }
 
-void textOthers(ReportSink& s, const EarReportData& d) {
-    if (any(d, 2) || any(d, 1) || any(d, 0)) {
-        s.print({AutresTexte});
-        s.print({std::string(70, '-')});
-    }
-    forEachRated(d, 2, [&](const ItemActivite& item) { s.print({" >>- " + item.texte}); });
-    for (int note : {1, 0}) {
-        if (!any(d, note))
-            continue;
-        s.print({" " + std::string(20, '-')});
-        forEachRated(d, note, [&](const ItemActivite& item) { s.print({" >>- " + item.texte}); });
-    }
-}
-
 void writeText(ReportSink& s, const EarReportData& d) {
-    s.print({s.rule(PrinterRuleLong)});
-    s.print({Title});
-    s.print({s.rule(PrinterRuleLong)});
+    ruledTitle(s, Title, PrinterRuleLong);
     textInteresting(s, d, 4, TresInteressantes, 60);
     textInteresting(s, d, 3, Interessantes, 55);
-    textOthers(s, d);
-    s.print({" " + s.rule(PrinterRuleLong)});
-    s.print();
-    s.print();
+    others(s, d, AutresTexte, "", " ");
+    closingRule(s, PrinterRuleLong);
 }
 
 } // namespace
 
+const ModuleReport RapportEAR = laidOutReport(reportData, {"EAR", writePrinted, writeText});
+
 void ImprimeEAR(Station& station, PrintProgress& progress) {
-    const EarReportData data = reportData(station);
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EAR"),
-                [&](ReportSink& s) { writePrinted(s, station, data); });
-}
-
-TextReport earTextReport(const Station& station) {
-    auto data = std::make_shared<const EarReportData>(reportData(station));
-    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
-            false};
-}
-
-WriteStatus EditionTexteEAR(Station& station) {
-    return writeTextReport(station, earTextReport(station));
+    RapportEAR.imprimer(station, progress);
 }
 
 } // namespace oribel

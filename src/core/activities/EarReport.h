@@ -2,21 +2,14 @@
 // references and advice, then the others; on the printer and in the pupil's text file.
 #pragma once
 
-#include "reports/TextReport.h"
-#include "storage/FileOps.h"
+#include "station/Module.h"
 
 namespace oribel {
 
-class PrintProgress;
-class Station;
+// The report of the passation's ReponsesEAR over the activity file on disk.
+extern const ModuleReport RapportEAR;
 
-// Prints the report of the passation's ReponsesEAR over the activity file on disk.
+// Prints it: the print button of the results.
 void ImprimeEAR(Station& station, PrintProgress& progress);
-
-// Appends the report to the pupil's text file, with its file heading when the file is new.
-WriteStatus EditionTexteEAR(Station& station);
-
-// The heading and body that EditionTexteEAR appends; station must outlive the returned report.
-TextReport earTextReport(const Station& station);
 
 } // namespace oribel

@@ -4,15 +4,13 @@
 
 #include "personality/Epp5Bank.h"
 #include "personality/Epp5Scoring.h"
-#include "reports/PrinterReport.h"
 #include "reports/ReportFormat.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,25 +63,11 @@ const std::array<AnswerSection, 3> AnswerSections = {{
     {0, "Vous avez répondu NON aux affirmations suivantes", 49, 49},
 }};
 
-const ReportHeading PrintedHeading{.emptyLinesBefore = 0,
-                                   .siteIndent = "  ",
-                                   .ruleDashes = 0,
+const ReportHeading PrintedHeading{.siteIndent = "  ",
                                    .emptyLinesBetween = 1,
                                    .questionnaire = "  Questionnaire",
                                    .beforeName = " de ",
-                                   .nameAlways = false,
-                                   .nameInCapitals = false,
                                    .beforeDate = "  passé le "};
-
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = 0,
-                                .emptyLinesBetween = 1,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = "  passé le "};
 
 // ------------------------------------------------------------------------------------------- data
 
@@ -160,11 +144,6 @@ Epp5ReportData reportData(const Station& station) {
 // 100 em dashes on the printer (cut at the page edge), 75 in the text file.
 std::string rule(const ReportSink& s) {
     return s.rule(PrinterRuleShort);
-}
-
-void emptyLines(ReportSink& s, int count) {
-    for (int i = 0; i < count; ++i)
-        s.print();
 }
 
 void lines(ReportSink& s, const std::string& indent, std::initializer_list<std::string> texts) {
@@ -270,11 +249,11 @@ void printedAnswers(ReportSink& s, const Epp5ReportData& d) {
 }
 
 // The results as one document; the answers, when asked for and kept, as a second one.
-void writePrinted(ReportSink& s, const Station& station, const Epp5ReportData& d, bool answersPage) {
+void writePrinted(ReportSink& s, const Station& station, const Epp5ReportData& d) {
     printedHeading(s, station);
     results(s, d, PrinterIndent);
     s.endDocument();
-    if (!answersPage)
+    if (!station.ImprimerReponses)
         return;
     s.applyFont();
     if (!d.statementLines)
@@ -284,11 +263,6 @@ void writePrinted(ReportSink& s, const Station& station, const Epp5ReportData& d
 }
 
 // ------------------------------------------------------------------------------------- text sections
-
-void textHeading(ReportSink& s, const Station& station) {
-    printReportHeading(s, station, TextHeading);
-    s.print({rule(s)});
-}
 
 void textAnswers(ReportSink& s, const Epp5ReportData& d) {
     for (const AnswerSection& section : AnswerSections) {
@@ -314,21 +288,10 @@ void writeText(ReportSink& s, const Epp5ReportData& d) {
 
 } // namespace
 
+const ModuleReport RapportEPP5 = laidOutReport(reportData, {"EPP5", writePrinted, writeText});
+
 void ImprimeEPP5(Station& station, PrintProgress& progress) {
-    const Epp5ReportData data = reportData(station);
-    const bool answersPage = station.ImprimerReponses;
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EPP5"),
-                [&](ReportSink& s) { writePrinted(s, station, data, answersPage); });
-}
-
-TextReport epp5TextReport(const Station& station) {
-    auto data = std::make_shared<const Epp5ReportData>(reportData(station));
-    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
-            false};
-}
-
-WriteStatus EditionTexteEPP5(Station& station) {
-    return writeTextReport(station, epp5TextReport(station));
+    RapportEPP5.imprimer(station, progress);
 }
 
 } // namespace oribel

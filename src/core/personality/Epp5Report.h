@@ -5,22 +5,14 @@
 // its report has none.
 #pragma once
 
-#include "reports/TextReport.h"
-#include "storage/FileOps.h"
+#include "station/Module.h"
 
 namespace oribel {
 
-class PrintProgress;
-class Station;
+// The report of the passation's ScoreEPP5, ComptesReponses and answers in the station's report font.
+extern const ModuleReport RapportEPP5;
 
-// Prints the report of the passation's ScoreEPP5, ComptesReponses and answers in the station's report font.
+// Prints it: the print button of the results.
 void ImprimeEPP5(Station& station, PrintProgress& progress);
-
-// Appends the report to the pupil's text file, with its file heading when the file is new.
-WriteStatus EditionTexteEPP5(Station& station);
-
-// The heading and body that EditionTexteEPP5 appends. They refer to station, which must outlive the
-// returned report.
-TextReport epp5TextReport(const Station& station);
 
 } // namespace oribel

@@ -2,11 +2,13 @@
 
 #include "personality/EppReport.h"
 #include "personality/EppSession.h"
-#include "station/Passation.h"
 
 namespace oribel {
 
-bool EppModule::tenuePar(const Passation& passation) const {
+namespace {
+
+// Scored in this visit, or answers read back from a main-series save.
+bool tenue(const Passation& passation) {
     if (!passation.ScoreEPP.empty())
         return true;
     if (!passation.ChargeeDepuisSauvegarde || passation.SerieJunior)
@@ -18,25 +20,9 @@ bool EppModule::tenuePar(const Passation& passation) const {
     return sum != 0;
 }
 
-std::string_view EppModule::ecranPresentation() const {
-    return Ecran::PreEPP;
-}
+} // namespace
 
-std::string_view EppModule::premierEcranResultat() const {
-    return Ecran::ResEpp;
-}
-
-std::unique_ptr<ModuleSession> EppModule::session(Station& station, Navigator& navigator,
-                                                  PrintProgress& progress) const {
-    return std::make_unique<EppSession>(station, navigator, progress);
-}
-
-void EppModule::imprimer(Station& station, PrintProgress& progress) const {
-    ImprimeEPP(station, progress, resultatsEPP(station));
-}
-
-WriteStatus EppModule::editionTexte(Station& station) const {
-    return EditionTexteEPP(station, resultatsEPP(station));
-}
+constinit const DescribedModule EppModule{{"EPP", 0, Serie::Principale, Acces::SaSerie, Ecran::PreEPP, Ecran::ResEpp,
+                                           tenue, ouvrirSession<EppSession>, &RapportEPP}};
 
 } // namespace oribel

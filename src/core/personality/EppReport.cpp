@@ -5,9 +5,9 @@
 
 #include "personality/EppBank.h"
 #include "personality/EppScoring.h"
-#include "reports/PrinterReport.h"
+#include "personality/EppSession.h"
 #include "reports/ReportFormat.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 
@@ -110,22 +110,18 @@ const std::array<std::vector<ClassLine>, 5> ClassBlocks = {{
 const ReportHeading PrintedHeading{.emptyLinesBefore = 1,
                                    .siteIndent = Indent,
                                    .ruleDashes = PrinterRuleLong,
-                                   .emptyLinesBetween = 0,
                                    .questionnaire = "    Questionnaire ",
                                    .beforeName = "de ",
-                                   .nameAlways = false,
                                    .nameInCapitals = true,
                                    .beforeDate = "   passé le "};
 
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = PrinterRuleLong,
-                                .emptyLinesBetween = 0,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = " passé le "};
+// The usual text file heading with a rule under the site lines and no empty line after it.
+const ReportHeading TextHeading = [] {
+    ReportHeading heading = textFileHeading(" passé le ");
+    heading.ruleDashes = PrinterRuleLong;
+    heading.emptyLinesBetween = 0;
+    return heading;
+}();
 
 // ------------------------------------------------------------------------------------------- data
 
@@ -192,14 +188,14 @@ EppReportData reportData(const Passation& passation, const EppResults& results) 
         }
     }
     if (results.norms)
-        data.comparedTo = (passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") +
-                          results.norms->title;
+        data.comparedTo =
+            (passation.Sexe == Sexe::Garcon ? "Vous êtes comparé à" : "Vous êtes comparée à") + results.norms->title;
     return data;
 }
 
 struct EppReport {
     const Station& station;
-    const EppResults& results;
+    EppResults results;
     EppReportData data;
 
     const std::string& percentOf(int level) const { return data.percents[static_cast<std::size_t>(level)]; }
@@ -258,11 +254,6 @@ void wordLists(ReportSink& s, const EppReport& r, const std::string& indent, con
         s.print({indent + list.words}, LineEnd::Open);
         s.print({separator + list.chosen});
     }
-}
-
-void emptyLines(ReportSink& s, int count) {
-    for (int i = 0; i < count; ++i)
-        s.print();
 }
 
 // ---------------------------------------------------------------------------------- printer sections
@@ -402,8 +393,7 @@ void printedPageThreeHeading(ReportSink& s, const EppReport& r) {
     s.print();
     s.print({"  Oribel - Epp (page 3)   "});
     if (!r.station.passation.NomPrenom.empty())
-        s.print({"    Réponses de " + r.station.passation.NomPrenom + " le " + r.station.DatePassation},
-                LineEnd::Open);
+        s.print({"    Réponses de " + r.station.passation.NomPrenom + " le " + r.station.DatePassation}, LineEnd::Open);
     else
         s.print();
     s.print({"  " + rule(s)});
@@ -476,8 +466,8 @@ constexpr int TextExplanationDashes = 78; // as long as the heading of the expla
 constexpr int TextGridTab = 27;
 constexpr int TextClassTab = 18;
 
-void textHeading(ReportSink& s, const EppReport& r) {
-    printReportHeading(s, r.station, TextHeading);
+void textHeading(ReportSink& s, const Station& station) {
+    printReportHeading(s, station, TextHeading);
     s.print();
 }
 
@@ -588,28 +578,33 @@ void writeText(ReportSink& s, const EppReport& r) {
     s.print({rule(s)});
 }
 
+// The edition EditionComplete asks for.
+void writePrinted(ReportSink& s, const Station& station, const EppReport& r) {
+    if (station.EditionComplete)
+        printComplete(s, r, station.ImprimerReponses);
+    else
+        printSimplified(s, r);
+}
+
+const ReportLayout<EppReport> Layout{
+    .code = "EPP", .printed = writePrinted, .text = writeText, .textHeading = textHeading, .textHeadingAlways = true};
+
 std::shared_ptr<const EppReport> makeReport(const Station& station, const EppResults& results) {
     return std::make_shared<const EppReport>(EppReport{station, results, reportData(station.passation, results)});
 }
 
 } // namespace
 
+const ModuleReport RapportEPP{
+    [](Station& station, PrintProgress& progress) { ImprimeEPP(station, progress, resultatsEPP(station)); },
+    [](Station& station) { return EditionTexteEPP(station, resultatsEPP(station)); }};
+
 void ImprimeEPP(Station& station, PrintProgress& progress, const EppResults& results) {
-    const auto report = makeReport(station, results);
-    const bool complete = station.EditionComplete;
-    const bool answersPage = station.ImprimerReponses;
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EPP"), [&](ReportSink& s) {
-        if (complete)
-            printComplete(s, *report, answersPage);
-        else
-            printSimplified(s, *report);
-    });
+    printLaidOut(station, progress, Layout, *makeReport(station, results));
 }
 
 TextReport eppTextReport(const Station& station, const EppResults& results) {
-    auto report = makeReport(station, results);
-    return {[report](ReportSink& s) { textHeading(s, *report); }, [report](ReportSink& s) { writeText(s, *report); },
-            true};
+    return textLaidOut(station, Layout, makeReport(station, results));
 }
 
 WriteStatus EditionTexteEPP(Station& station, const EppResults& results) {

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "reports/TextReport.h"
-#include "storage/FileOps.h"
+#include "station/Module.h"
 
 namespace oribel {
 
-class PrintProgress;
-class Station;
 struct EppResults;
+
+// The report of the station's passation, scored against the norms file on disk.
+extern const ModuleReport RapportEPP;
 
 // Prints the report in the station's report font: the complete edition, or the simplified one when
 // EditionComplete is false. The complete edition prints the answers as a second document, and only

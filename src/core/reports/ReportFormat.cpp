@@ -72,6 +72,22 @@ std::vector<std::string> DecoupeTexte(std::string_view text, int width) {
     }
 }
 
+void emptyLines(ReportSink& sink, int count) {
+    for (int i = 0; i < count; ++i)
+        sink.print();
+}
+
+void ruledTitle(ReportSink& sink, const std::string& title, int printerDashes, const std::string& ruleIndent) {
+    sink.print({ruleIndent + sink.rule(printerDashes)});
+    sink.print({title});
+    sink.print({ruleIndent + sink.rule(printerDashes)});
+}
+
+void closingRule(ReportSink& sink, int printerDashes) {
+    sink.print({" " + sink.rule(printerDashes)});
+    emptyLines(sink, 2);
+}
+
 void ImprimeParagraphe(ReportSink& sink, std::string_view text, int width) {
     sink.applyFont();
     const std::size_t limit = width > 3 ? static_cast<std::size_t>(width - 3) : 0;

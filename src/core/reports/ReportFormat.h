@@ -24,6 +24,15 @@ std::string percent(long count, long total);
 // no blank lies in the searched positions, the rest becomes the last line. Always at least one line.
 std::vector<std::string> DecoupeTexte(std::string_view text, int width);
 
+// count print statements without items: each ends the current line, or writes an empty line.
+void emptyLines(ReportSink& sink, int count);
+
+// A title between two rules of printerDashes em dashes (75 in text files), the rules after ruleIndent.
+void ruledTitle(ReportSink& sink, const std::string& title, int printerDashes, const std::string& ruleIndent = "");
+
+// The end of the activities' text reports: a rule after one blank, then two empty lines.
+void closingRule(ReportSink& sink, int printerDashes);
+
 // Prints a paragraph in the report font, each line after four blanks, within width - 3 characters.
 void ImprimeParagraphe(ReportSink& sink, std::string_view text, int width);
 

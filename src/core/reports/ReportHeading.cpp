@@ -2,20 +2,12 @@
 // so that on the printer each is a run of its own.
 #include "reports/ReportHeading.h"
 
+#include "reports/ReportFormat.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
 
 namespace oribel {
-
-namespace {
-
-void emptyLines(ReportSink& sink, int count) {
-    for (int i = 0; i < count; ++i)
-        sink.print();
-}
-
-} // namespace
 
 void printReportHeading(ReportSink& sink, const Station& station, const ReportHeading& heading) {
     emptyLines(sink, heading.emptyLinesBefore);
@@ -30,6 +22,23 @@ void printReportHeading(ReportSink& sink, const Station& station, const ReportHe
     if (!name.empty() || heading.nameAlways)
         sink.print({heading.beforeName + (heading.nameInCapitals ? enMajuscules(name) : name)}, LineEnd::Open);
     sink.print({heading.beforeDate + station.DatePassation});
+}
+
+ReportHeading textFileHeading(std::string_view beforeDate) {
+    return {.emptyLinesBefore = 1,
+            .siteIndent = "",
+            .ruleDashes = 0,
+            .emptyLinesBetween = 1,
+            .questionnaire = "Questionnaire Oribel ",
+            .beforeName = "de ",
+            .nameAlways = true,
+            .nameInCapitals = false,
+            .beforeDate = std::string(beforeDate)};
+}
+
+void printTextFileHeading(ReportSink& sink, const Station& station) {
+    printReportHeading(sink, station, textFileHeading());
+    sink.print({sink.rule(TextRuleLength)});
 }
 
 } // namespace oribel

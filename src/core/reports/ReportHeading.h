@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace oribel {
 
@@ -28,5 +29,11 @@ struct ReportHeading {
 
 // Prints the heading; the questionnaire line is the last line written.
 void printReportHeading(ReportSink& sink, const Station& station, const ReportHeading& heading);
+
+// The heading of a pupil's text file, the same for the modules but for the blanks before "passé le".
+ReportHeading textFileHeading(std::string_view beforeDate = "  passé le ");
+
+// The usual heading of a pupil's text file, then a rule.
+void printTextFileHeading(ReportSink& sink, const Station& station);
 
 } // namespace oribel

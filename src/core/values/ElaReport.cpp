@@ -1,14 +1,12 @@
 // The ELA report, computed once from the passation's ScoreELA and laid out per channel.
 #include "values/ElaReport.h"
 
-#include "reports/PrinterReport.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportFormat.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 #include "values/ElaBank.h"
 #include "values/PairScoring.h"
-
-#include <memory>
 
 namespace oribel {
 
@@ -21,23 +19,10 @@ constexpr int EqualsPerChoice = 5;
 
 const ReportHeading PrintedHeading{.emptyLinesBefore = 2,
                                    .siteIndent = "  ",
-                                   .ruleDashes = 0,
                                    .emptyLinesBetween = 2,
                                    .questionnaire = "  Questionnaire ",
                                    .beforeName = " de ",
-                                   .nameAlways = false,
-                                   .nameInCapitals = false,
                                    .beforeDate = "  passé le "};
-
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = 0,
-                                .emptyLinesBetween = 1,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = "  passé le "};
 
 struct ElaReportData {
     PairCounts counts{};
@@ -69,9 +54,7 @@ void placeLines(ReportSink& s, const ElaReportData& d) {
 
 void writePrinted(ReportSink& s, const Station& station, const ElaReportData& d) {
     printReportHeading(s, station, PrintedHeading);
-    s.print({rule(s)});
-    s.print({"  " + Title});
-    s.print({rule(s)});
+    ruledTitle(s, "  " + Title, PrinterRuleShort);
     s.print();
     placeLines(s, d);
     for (const PairItem& place : ElaBank::places()) {
@@ -83,16 +66,9 @@ void writePrinted(ReportSink& s, const Station& station, const ElaReportData& d)
     s.print({rule(s)});
 }
 
-void textHeading(ReportSink& s, const Station& station) {
-    printReportHeading(s, station, TextHeading);
-    s.print({rule(s)});
-}
-
 void writeText(ReportSink& s, const ElaReportData& d) {
     s.print();
-    s.print({rule(s)});
-    s.print({Title});
-    s.print({rule(s)});
+    ruledTitle(s, Title, PrinterRuleShort);
     s.print();
     placeLines(s, d);
     for (const PairItem& place : ElaBank::places())
@@ -104,20 +80,10 @@ void writeText(ReportSink& s, const ElaReportData& d) {
 
 } // namespace
 
+const ModuleReport RapportELA = laidOutReport(reportData, {"ELA", writePrinted, writeText});
+
 void ImprimeELA(Station& station, PrintProgress& progress) {
-    const ElaReportData data = reportData(station);
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "ELA"),
-                [&](ReportSink& s) { writePrinted(s, station, data); });
-}
-
-TextReport elaTextReport(const Station& station) {
-    auto data = std::make_shared<const ElaReportData>(reportData(station));
-    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
-            false};
-}
-
-WriteStatus EditionTexteELA(Station& station) {
-    return writeTextReport(station, elaTextReport(station));
+    RapportELA.imprimer(station, progress);
 }
 
 } // namespace oribel

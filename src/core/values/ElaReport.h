@@ -2,21 +2,14 @@
 // definitions of the eight places.
 #pragma once
 
-#include "reports/TextReport.h"
-#include "storage/FileOps.h"
+#include "station/Module.h"
 
 namespace oribel {
 
-class PrintProgress;
-class Station;
+// The report of the passation's ScoreELA in the station's report font.
+extern const ModuleReport RapportELA;
 
-// Prints the report of the passation's ScoreELA in the station's report font.
+// Prints it: the print button of the results.
 void ImprimeELA(Station& station, PrintProgress& progress);
-
-// Appends the report to the pupil's text file, with its file heading when the file is new.
-WriteStatus EditionTexteELA(Station& station);
-
-// The heading and body that EditionTexteELA appends. They refer to station, which must outlive the report.
-TextReport elaTextReport(const Station& station);
 
 } // namespace oribel

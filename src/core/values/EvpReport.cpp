@@ -3,14 +3,13 @@
 #include "values/EvpReport.h"
 
 #include "personality/NormsFile.h"
-#include "reports/PrinterReport.h"
-#include "reports/ReportHeading.h"
+#include "reports/ReportFormat.h"
+#include "reports/ReportLayout.h"
 #include "reports/ReportSink.h"
 #include "station/Station.h"
 #include "values/EvpBank.h"
 #include "values/PairScoring.h"
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,23 +32,11 @@ constexpr int LowestFigure = 100;
 
 const ReportHeading PrintedHeading{.emptyLinesBefore = 1,
                                    .siteIndent = "     ",
-                                   .ruleDashes = 0,
                                    .emptyLinesBetween = 1,
                                    .questionnaire = "     Questionnaire ",
                                    .beforeName = "   de ",
-                                   .nameAlways = false,
                                    .nameInCapitals = true,
                                    .beforeDate = "     passé le "};
-
-const ReportHeading TextHeading{.emptyLinesBefore = 1,
-                                .siteIndent = "",
-                                .ruleDashes = 0,
-                                .emptyLinesBetween = 1,
-                                .questionnaire = "Questionnaire Oribel ",
-                                .beforeName = "de ",
-                                .nameAlways = true,
-                                .nameInCapitals = false,
-                                .beforeDate = " passé le "};
 
 struct Population {
     std::string title;
@@ -132,9 +119,7 @@ void definitions(ReportSink& s, const std::string& indent) {
 void writePrinted(ReportSink& s, const Station& station, const EvpReportData& d) {
     const std::string indent = "     ";
     printReportHeading(s, station, PrintedHeading);
-    s.print({indent + s.rule(PrinterRuleLong)});
-    s.print({indent + Title});
-    s.print({indent + s.rule(PrinterRuleLong)});
+    ruledTitle(s, indent + Title, PrinterRuleLong, indent);
     valueLines(s, d, PrinterTab);
     s.print({"    " + s.rule(PrinterRuleLong)});
     s.print();
@@ -144,8 +129,9 @@ void writePrinted(ReportSink& s, const Station& station, const EvpReportData& d)
         definitions(s, "    ");
 }
 
+// The usual heading but for one blank before "passé le".
 void textHeading(ReportSink& s, const Station& station) {
-    printReportHeading(s, station, TextHeading);
+    printReportHeading(s, station, textFileHeading(" passé le "));
     s.print({s.rule(PrinterRuleLong)});
 }
 
@@ -170,20 +156,10 @@ void writeText(ReportSink& s, const EvpReportData& d) {
 
 } // namespace
 
+const ModuleReport RapportEVP = laidOutReport(reportData, {"EVP", writePrinted, writeText, textHeading});
+
 void ImprimeEVP(Station& station, PrintProgress& progress) {
-    const EvpReportData data = reportData(station);
-    printReport(station.printer(), progress, PrinterReportSettings::forStation(station, "EVP"),
-                [&](ReportSink& s) { writePrinted(s, station, data); });
-}
-
-TextReport evpTextReport(const Station& station) {
-    auto data = std::make_shared<const EvpReportData>(reportData(station));
-    return {[&station](ReportSink& s) { textHeading(s, station); }, [data](ReportSink& s) { writeText(s, *data); },
-            false};
-}
-
-WriteStatus EditionTexteEVP(Station& station) {
-    return writeTextReport(station, evpTextReport(station));
+    RapportEVP.imprimer(station, progress);
 }
 
 } // namespace oribel

@@ -3,21 +3,14 @@
 // when the file gives no figures for that population.
 #pragma once
 
-#include "reports/TextReport.h"
-#include "storage/FileOps.h"
+#include "station/Module.h"
 
 namespace oribel {
 
-class PrintProgress;
-class Station;
+// The report of the passation's ScoreEVP in the station's report font.
+extern const ModuleReport RapportEVP;
 
-// Prints the report of the passation's ScoreEVP in the station's report font.
+// Prints it: the print button of the results.
 void ImprimeEVP(Station& station, PrintProgress& progress);
-
-// Appends the report to the pupil's text file, with its file heading when the file is new.
-WriteStatus EditionTexteEVP(Station& station);
-
-// The heading and body that EditionTexteEVP appends. They refer to station, which must outlive the report.
-TextReport evpTextReport(const Station& station);
 
 } // namespace oribel

@@ -161,7 +161,7 @@ TEST_F(Ear5Test, TextReportMatchesTheExpectedFile) {
         station->passation.NomPrenom = c.name;
         station->passation.ReponsesEAR5 = c.reponses;
         station->EditionBelgique = c.belgian;
-        ASSERT_EQ(EditionTexteEAR5(*station), WriteStatus::Ok) << c.expected;
+        ASSERT_EQ(RapportEAR5.editionTexte(*station), WriteStatus::Ok) << c.expected;
         EXPECT_EQ(readBytes(file(std::string(c.name) + ".txt")), readBytes(Expected / c.expected)) << c.expected;
     }
 }
@@ -175,7 +175,7 @@ TEST_F(Ear5Test, WithoutATradesFileNoTradeIsListed) {
     station->passation.ReponsesEAR5 = " 4 3 0 1";
     EXPECT_EQ(module->texteResultat(), Tres + Br + Br + Br + Inter + Br + Br + Br + Pas + Br);
 
-    ASSERT_EQ(EditionTexteEAR5(*station), WriteStatus::Ok);
+    ASSERT_EQ(RapportEAR5.editionTexte(*station), WriteStatus::Ok);
     EXPECT_EQ(readBytes(file("Martin Léo.txt")), readBytes(Expected / "ear5_sans_fichier_metiers.txt"));
 
     ImprimeEAR5(*station, progress);

@@ -72,14 +72,14 @@ TEST_F(EarReportTest, TextReportMatchesTheExpectedFile) {
         passe(c.name, c.source, c.reponses);
         if (c.existing)
             writeBytes(file(std::string(c.name) + ".txt"), c.existing);
-        ASSERT_EQ(EditionTexteEAR(*station), WriteStatus::Ok) << c.expected;
+        ASSERT_EQ(RapportEAR.editionTexte(*station), WriteStatus::Ok) << c.expected;
         EXPECT_EQ(readBytes(file(std::string(c.name) + ".txt")), readBytes(Expected / c.expected)) << c.expected;
     }
 }
 
 TEST_F(EarReportTest, ReferencesOfTheKiosqueAreItsDomains) {
     passe("Durand Paul", 1, " 4 2 2 2");
-    ASSERT_EQ(EditionTexteEAR(*station), WriteStatus::Ok);
+    ASSERT_EQ(RapportEAR.editionTexte(*station), WriteStatus::Ok);
     const std::string text = decodeWindows1252(readBytes(file("Durand Paul.txt")));
     EXPECT_NE(text.find(" >>- Soigner des animaux\r\n   Domaine : 12 Animaux, bétail\r\n Conseils : "),
               std::string::npos);
@@ -114,7 +114,7 @@ TEST_F(EarReportTest, PrintedReportMatchesTheExpectedLines) {
 TEST_F(EarReportTest, WithoutTheActivityFileTheActivitiesKeepTheirPlaceWithoutTexts) {
     std::filesystem::remove(file("kiosque.txt"));
     passe("Roux Anna", 1, " 2 1");
-    ASSERT_EQ(EditionTexteEAR(*station), WriteStatus::Ok);
+    ASSERT_EQ(RapportEAR.editionTexte(*station), WriteStatus::Ok);
     const std::string text = decodeWindows1252(readBytes(file("Roux Anna.txt")));
     EXPECT_NE(text.find("intéressantes\r\n" + std::string(70, '-') + "\r\n >>- \r\n --------------------\r\n >>- \r\n"),
               std::string::npos);

@@ -9,7 +9,7 @@ using namespace oribel;
 namespace {
 
 TEST(Epp5Module, HeldWhenItsLineIsNotEmptyAndOpensBoxOneOfTheJuniorSeries) {
-    const Epp5Module epp5;
+    const Module& epp5 = Epp5Module;
     Passation p;
     EXPECT_FALSE(epp5.tenuePar(p));
     for (std::size_t q = 1; q <= 30; ++q)

@@ -108,7 +108,7 @@ TEST_F(Epp5ReportTest, TextReportMatchesTheExpectedFile) {
     };
     for (const auto& c : cases) {
         passe(c.name, c.answer);
-        ASSERT_EQ(EditionTexteEPP5(*station), WriteStatus::Ok) << c.expected;
+        ASSERT_EQ(RapportEPP5.editionTexte(*station), WriteStatus::Ok) << c.expected;
         EXPECT_EQ(readBytes(file(std::string(c.name) + ".txt")), readBytes(Expected / c.expected)) << c.expected;
     }
     EXPECT_EQ(station->passation.ScoreEPP5, " 00 00 00 00 00 00");
@@ -117,7 +117,7 @@ TEST_F(Epp5ReportTest, TextReportMatchesTheExpectedFile) {
 TEST_F(Epp5ReportTest, AReportAddedToAnExistingFileStartsWithItsOwnLines) {
     passe("Dupont Léa", mixedAnswer);
     writeBytes(file("DUPONT LÉA.TXT"), "Rapport EPP\r\n");
-    ASSERT_EQ(EditionTexteEPP5(*station), WriteStatus::Ok);
+    ASSERT_EQ(RapportEPP5.editionTexte(*station), WriteStatus::Ok);
     // The file heading is the first six lines of the expected file: empty, site, address, empty, name, rule.
     std::string whole = readBytes(Expected / "epp5_dupont_lea.txt");
     std::size_t afterHeading = 0;

@@ -24,7 +24,7 @@ TEST(EppModule, HeldWhenScoredOrWhenASaveHoldsAnswers) {
         {"main save answered all 0", false, true, false, 0, false},
         {"junior save", false, true, true, std::nullopt, false},
     };
-    const EppModule epp;
+    const Module& epp = EppModule;
     for (const Case& c : cases) {
         Passation p;
         if (c.scored)
@@ -41,7 +41,7 @@ TEST(EppModule, HeldWhenScoredOrWhenASaveHoldsAnswers) {
 }
 
 TEST(EppModule, DescribesItsBoxAndScreens) {
-    const EppModule epp;
+    const Module& epp = EppModule;
     EXPECT_EQ(epp.code(), "EPP");
     EXPECT_EQ(epp.boite(), 0);
     EXPECT_EQ(epp.serie(), Serie::Principale);

@@ -167,7 +167,7 @@ TEST_F(ElaSessionTest, WhileRereadingSuiteGoesOnToTheSavesTradesThenActivitiesOr
 }
 
 TEST(ElaModule, HeldWhenItsLineIsNotBlankAndOpensBoxFourForBothSeries) {
-    const ElaModule ela;
+    const Module& ela = ElaModule;
     Passation p;
     EXPECT_FALSE(ela.tenuePar(p));
     p.ScoreELA = "   ";

@@ -235,7 +235,7 @@ TEST_F(EvpSessionTest, WhileRereadingSuiteGoesOnToTheNextModuleOfTheSaveOrHome) 
 }
 
 TEST(EvpModule, HeldWhenItsLineIsNotBlankAndOpensBoxTwoForBothSeries) {
-    const EvpModule evp;
+    const Module& evp = EvpModule;
     Passation p;
     EXPECT_FALSE(evp.tenuePar(p));
     p.ScoreEVP = "                ";

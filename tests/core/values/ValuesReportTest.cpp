@@ -86,7 +86,7 @@ TEST_F(ValuesReportTest, EvpTextReportMatchesTheExpectedFile) {
     for (const auto& c : cases) {
         pupil(c.name, c.sexe, c.situation);
         station->passation.ScoreEVP = c.score;
-        ASSERT_EQ(EditionTexteEVP(*station), WriteStatus::Ok) << c.expected;
+        ASSERT_EQ(RapportEVP.editionTexte(*station), WriteStatus::Ok) << c.expected;
         EXPECT_EQ(readBytes(file(std::string(c.name) + ".txt")), readBytes(Expected / c.expected)) << c.expected;
     }
 }
@@ -112,7 +112,7 @@ TEST_F(ValuesReportTest, EvpWithoutAPopulationRecordShowsTheDefinitions) {
             writeBytes(file("ORIBEL.ETL"), c.etl);
         pupil("Martin Hugo", Sexe::Garcon, c.situation);
         station->passation.ScoreEVP = " 7 0 3 3 5 4 6 0";
-        ASSERT_EQ(EditionTexteEVP(*station), WriteStatus::Ok) << c.what;
+        ASSERT_EQ(RapportEVP.editionTexte(*station), WriteStatus::Ok) << c.what;
         EXPECT_EQ(readBytes(file("Martin Hugo.txt")), expected) << c.what;
     }
 }
@@ -151,7 +151,7 @@ TEST_F(ValuesReportTest, ElaTextAndPrintedReportsMatchTheExpectedFiles) {
         pupil(c.name, Sexe::Garcon, "Segpa");
         station->passation.ScoreELA = c.score;
         if (c.text) {
-            ASSERT_EQ(EditionTexteELA(*station), WriteStatus::Ok) << c.text;
+            ASSERT_EQ(RapportELA.editionTexte(*station), WriteStatus::Ok) << c.text;
             EXPECT_EQ(readBytes(file(std::string(c.name) + ".txt")), readBytes(Expected / c.text)) << c.text;
         }
         if (c.printed) {
