@@ -1,33 +1,28 @@
-// The result screen of the EAR and the EAR5: the grouped text in a read-only scrolling area, the hint to
-// scroll, the documentation advice, the printing notice and "Suite".
+// The result screen of a rating module: the grouped text in a read-only scrolling area, the hint to scroll,
+// the documentation advice, the printing notice and "Suite".
 #pragma once
 
 #include "widgets/ResultScreen.h"
-
-#include <functional>
-#include <string>
 
 class QTextEdit;
 
 namespace oribel {
 
+class RatingSession;
 class Station;
 
+// What a rating module's result screen says of its own.
 struct RatingResultTexts {
-    QString title;
-    QString scrollHint;
-    QString printNotice;
-    double textPoints = 9.75;
-    std::string result;
-    std::string documentation;
-    bool printed = true; // the notice is shown
+    const char* title;
+    const char* scrollHint;
+    const char* printNotice; // shown when every result is printed
+    double textPoints;       // of the result text
 };
 
 class RatingResultScreen : public ResultScreen {
     Q_OBJECT
 public:
-    RatingResultScreen(Station& station, const RatingResultTexts& texts, bool (*isSuiteKey)(char32_t),
-                       std::function<void()> suite, QWidget* parent);
+    RatingResultScreen(Station& station, RatingSession& session, const RatingResultTexts& texts, QWidget* parent);
 
     QTextEdit* resultats() const { return m_text; }
 
@@ -35,7 +30,7 @@ protected:
     void suite(bool button) override;
 
 private:
-    std::function<void()> m_suite;
+    RatingSession& m_session;
     QTextEdit* m_text = nullptr;
 };
 
