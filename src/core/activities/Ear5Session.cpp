@@ -49,7 +49,7 @@ const RatingDescription DescriptionEAR5{
     .code = "EAR5",
     .boite = 4,
     .ecranPresentation = Ecran::PreEAR5,
-    .ecranQuestions = Ecran::QuestionsEAR5,
+    .ecranQuestions = "oribel_Ear5",
     .ecranResultat = Ecran::ResEar5,
     .titrePresentation = "Exploration Activité Recherchée (EAR5)",
     .titreQuestions = "E.A.R 5. Exploration des Activités Recherchées",
@@ -64,6 +64,10 @@ const RatingDescription DescriptionEAR5{
     .reponses = &Passation::ReponsesEAR5,
     // The junior series reaches its last-passation file at the end of the visit.
     .ecritDernierePassation = false,
+    .titreResultat = "Voici les résultats de votre exploration des métiers",
+    .defilement = "Si vous le désirez, faites défiler le texte dans la fenêtre.\nen cliquant sur la petite flèche "
+                  "haute ou basse de la droite du cadre",
+    .avisImpression = "Tous vos résultats s'imprimeront",
     .questionImpression = "Vos résultats vont s'impimer\r\n"
                           "Vérifiez l'imprimante\r\n"
                           "et cliquez sur OUI\r\n"

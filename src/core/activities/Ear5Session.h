@@ -12,9 +12,12 @@ namespace oribel {
 
 namespace Ecran {
 inline constexpr std::string_view PreEAR5 = "Oribel_PreEAR5";
-inline constexpr std::string_view QuestionsEAR5 = "oribel_Ear5";
 inline constexpr std::string_view ResEar5 = "Oribel_ResEar5";
 } // namespace Ecran
+
+// The ratings of ReponsesEAR5 for the trades of the file: one per answer, no more than the file declares
+// (none when the file is missing or unusable).
+std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses);
 
 // The EAR5 among the rating modules.
 extern const RatingDescription DescriptionEAR5;
@@ -32,9 +35,5 @@ protected:
 private:
     FichierMetiers m_file;
 };
-
-// The ratings of ReponsesEAR5 for the trades of the file: one per answer, no more than the file declares
-// (none when the file is missing or unusable).
-std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses);
 
 } // namespace oribel

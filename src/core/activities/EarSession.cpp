@@ -46,7 +46,7 @@ const RatingDescription DescriptionEAR{
     .code = "EAR",
     .boite = 2,
     .ecranPresentation = Ecran::PreEAR,
-    .ecranQuestions = Ecran::QuestionsEAR,
+    .ecranQuestions = "Oribel_Ear",
     .ecranResultat = Ecran::ResEAR,
     .titrePresentation = "Exploration Activité Recherchée (EAR)",
     .titreQuestions = "E.A.R. Exploration des Activités Recherchées",
@@ -60,6 +60,10 @@ const RatingDescription DescriptionEAR{
     }},
     .reponses = &Passation::ReponsesEAR,
     .ecritDernierePassation = true,
+    .titreResultat = "Voici les résultats de votre exploration des activités",
+    .defilement = "Si vous le désirez, faites défiler le texte dans la fenêtre en cliquant sur la petite flèche "
+                  "haute ou basse de la droite du cadre",
+    .avisImpression = "Tous les résultats s'imprimeront",
     .questionImpression = "Vos résultats vont s'imprimer\r\n"
                           "Vérifiez l'imprimante et cliquez sur OUI\r\n"
                           "Si vous n'avez pas d'imprimante connectée ou si vous ne souhaitez pas imprimer maintenant, "

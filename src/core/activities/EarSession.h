@@ -9,14 +9,13 @@
 
 namespace oribel {
 
-namespace Ecran {
-inline constexpr std::string_view PreEAR = "Oribel_PreEAR";
-inline constexpr std::string_view QuestionsEAR = "Oribel_Ear";
-inline constexpr std::string_view ResEAR = "Oribel_ResEAR";
-} // namespace Ecran
-
 // The EAR among the rating modules.
 extern const RatingDescription DescriptionEAR;
+
+namespace Ecran {
+inline constexpr std::string_view PreEAR = "Oribel_PreEAR";
+inline constexpr std::string_view ResEAR = "Oribel_ResEAR";
+} // namespace Ecran
 
 class EarSession : public RatingSession {
 public:

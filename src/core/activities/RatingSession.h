@@ -46,6 +46,10 @@ struct RatingDescription {
     std::string Passation::*reponses;
     // Whether the last rating writes the last-passation file at once, or the end of the visit does.
     bool ecritDernierePassation;
+    // The result screen's title, its hint to scroll and its notice that every result is printed.
+    std::string_view titreResultat;
+    std::string_view defilement;
+    std::string_view avisImpression;
     // The printing question at the end of the module, lines joined with CR LF, and its title.
     std::string_view questionImpression;
     std::string_view titreImpression;

@@ -1,6 +1,7 @@
 #include "activities/EarScreens.h"
 
 #include "activities/EarSession.h"
+#include "activities/RatingScreens.h"
 #include "widgets/AccessibleText.h"
 #include "widgets/Pictures.h"
 #include "widgets/ScreenParts.h"
@@ -16,41 +17,30 @@ const QColor BarGrey(192, 192, 192);
 const RatingScreensDescription EcransEAR{
     .module = DescriptionEAR,
     .presentation = {{1200, 500}, {1800, 1000}, {2900, 1700}, {4700, 1200}},
-    .resultat = {.title = "Voici les résultats de votre exploration des activités",
-                 .scrollHint = "Si vous le désirez, faites défiler le texte dans la fenêtre en cliquant sur la "
-                               "petite flèche haute ou basse de la droite du cadre",
-                 .printNotice = "Tous les résultats s'imprimeront",
-                 .textPoints = 9.75},
+    .pointsResultat = 9.75,
 };
 
-} // namespace
-
-Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
-    : RatingQuestionScreen(station, module, parent), m_module(module) {
-    // Its font is 16 points times RatioY (refresh).
-    m_affQuestion = addText(this, "AffQuestion", "", Qt::white, "Arial", 16, true);
-    m_affQuestion->setAutoFillBackground(true);
-    QPalette band = m_affQuestion->palette();
-    band.setColor(QPalette::Window, DarkTeal);
-    m_affQuestion->setPalette(band);
-    m_affQuestion->setMargin(6);
-    place(m_affQuestion, ControlKind::Label, 600, 1300, 8400, 1400);
-    m_conseil = addText(this, "Conseil", "", Qt::white, "Arial", 11);
-    place(m_conseil, ControlKind::Label, 600, 2800, 8400, 650, 11);
+// Its font is 16 points times RatioY (refresh).
+ItemDisplay affichageEAR(RatingQuestionScreen& screen, EarSession& module) {
+    QLabel* activite = screen.addItemBand(Qt::white, 16, DarkTeal);
+    activite->setMargin(6);
+    screen.place(activite, ControlKind::Label, 600, 1300, 8400, 1400);
+    QLabel* conseil = addText(&screen, "Conseil", "", Qt::white, "Arial", 11);
+    screen.place(conseil, ControlKind::Label, 600, 2800, 8400, 650, 11);
 
     const auto& cases = module.cases();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const QString text = fromStation(std::string(cases[i].texte));
-        auto* box = new LabelBox(text, DarkTeal, Qt::white, this);
+        auto* box = new LabelBox(text, DarkTeal, Qt::white, &screen);
         box->setObjectName(QString("Reponse%1").arg(i + 1));
         box->setFont(designFont("Arial", 11, true));
         box->setCursor(Qt::PointingHandCursor);
-        place(box, ControlKind::Label, 300 + static_cast<double>(i) * 1820, 3600, 1720, 800, 11);
-        connect(box, &LabelBox::clicked, this, [this, note = cases[i].note] { rate(note); });
+        screen.place(box, ControlKind::Label, 300 + static_cast<double>(i) * 1820, 3600, 1720, 800, 11);
+        QObject::connect(box, &LabelBox::clicked, &screen, [&screen, note = cases[i].note] { screen.rate(note); });
     }
-    addInstruction(4550);
+    screen.addInstruction(4550);
 
-    auto* retour = new ClickLabel("Pour revenir en arrière, cliquez sur cette barre ou touche \"<u>R</u>\" ", this);
+    auto* retour = new ClickLabel("Pour revenir en arrière, cliquez sur cette barre ou touche \"<u>R</u>\" ", &screen);
     retour->setObjectName("Retour");
     retour->setTextFormat(Qt::RichText);
     retour->setAlignment(Qt::AlignCenter);
@@ -61,24 +51,22 @@ Oribel_Ear::Oribel_Ear(Station& station, EarSession& module, QWidget* parent)
     bar.setColor(QPalette::WindowText, Qt::black);
     retour->setPalette(bar);
     retour->setCursor(Qt::PointingHandCursor);
-    place(retour, ControlKind::Label, 600, 5100, 8400, 400, 9.75);
-    connect(retour, &ClickLabel::clicked, this, [this] { stepBack(); });
+    screen.place(retour, ControlKind::Label, 600, 5100, 8400, 400, 9.75);
+    QObject::connect(retour, &ClickLabel::clicked, &screen, [&screen] { screen.stepBack(); });
 
-    finish(parent);
-    refresh();
+    return {.refresh = [activite, conseil, &module] {
+        showText(activite, fromStation(module.texteActivite()));
+        QFont font = activite->font();
+        font.setPointSizeF(module.taillePoliceActivite());
+        activite->setFont(font);
+        showText(conseil, fromStation(module.conseilActivite()));
+    }};
 }
 
-void Oribel_Ear::refresh() {
-    RatingQuestionScreen::refresh();
-    showText(m_affQuestion, fromStation(m_module.texteActivite()));
-    QFont font = m_affQuestion->font();
-    font.setPointSizeF(m_module.taillePoliceActivite());
-    m_affQuestion->setFont(font);
-    showText(m_conseil, fromStation(m_module.conseilActivite()));
-}
+} // namespace
 
 void ajouterEcransEar(ModuleScreens& screens) {
-    ajouterEcransNotation<Oribel_Ear, EarSession>(screens, EcransEAR);
+    ajouterEcransNotation(screens, EcransEAR, affichageEAR);
 }
 
 } // namespace oribel

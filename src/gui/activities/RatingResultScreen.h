@@ -11,18 +11,11 @@ namespace oribel {
 class RatingSession;
 class Station;
 
-// What a rating module's result screen says of its own.
-struct RatingResultTexts {
-    const char* title;
-    const char* scrollHint;
-    const char* printNotice; // shown when every result is printed
-    double textPoints;       // of the result text
-};
-
 class RatingResultScreen : public ResultScreen {
     Q_OBJECT
 public:
-    RatingResultScreen(Station& station, RatingSession& session, const RatingResultTexts& texts, QWidget* parent);
+    // textPoints: the size of the result text.
+    RatingResultScreen(Station& station, RatingSession& session, double textPoints, QWidget* parent);
 
     QTextEdit* resultats() const { return m_text; }
 

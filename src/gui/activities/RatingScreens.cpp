@@ -20,7 +20,9 @@ QString nomEcran(std::string_view name) {
 
 } // namespace
 
-RatingQuestionScreen::RatingQuestionScreen(Station& station, RatingSession& session, QWidget* parent)
+RatingQuestionScreen::RatingQuestionScreen(Station& station, RatingSession& session,
+                                           const std::function<ItemDisplay(RatingQuestionScreen&)>& display,
+                                           QWidget* parent)
     : ScaledScreen(parent), m_station(station), m_session(session) {
     setObjectName(nomEcran(session.description().ecranQuestions));
     const QString header = fromStation(session.titreQuestions());
@@ -32,6 +34,29 @@ RatingQuestionScreen::RatingQuestionScreen(Station& station, RatingSession& sess
     place(m_numQuestion, ControlKind::Label, 7400, 200, 1800, 500, 14.25);
     place(addText(this, "Question", "Que pensez vous de cette activité professionnelle ?", Qt::white, "Arial", 12),
           ControlKind::Label, 600, 800, 8400, 400, 12);
+
+    m_display = display(*this);
+
+    place(addText(this, "Site", fromStation(station.site.NomSite + "\r\n" + station.site.AdresseSite), Qt::white,
+                  "Arial", 9.75),
+          ControlKind::Label, 1500, 5800, 6600, 700, 9.75);
+    auto* stop = new StopPicture(this);
+    stop->setObjectName("IcoStop");
+    place(stop, ControlKind::Image, 525, 6450, 540, 465);
+    connect(stop, &StopPicture::clicked, this, [this] { m_session.abandonner(); });
+
+    applyLayout(station.ratios, twipsPerPixel(parent ? parent : this));
+    m_display.laidOut();
+    refresh();
+}
+
+QLabel* RatingQuestionScreen::addItemBand(const QColor& text, double points, const QColor& fill) {
+    QLabel* band = addText(this, "AffQuestion", "", text, "Arial", points, true);
+    band->setAutoFillBackground(true);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, fill);
+    band->setPalette(palette);
+    return band;
 }
 
 void RatingQuestionScreen::addInstruction(double top) {
@@ -49,20 +74,9 @@ void RatingQuestionScreen::stepBack() {
     refresh();
 }
 
-void RatingQuestionScreen::finish(QWidget* parent) {
-    place(addText(this, "Site", fromStation(m_station.site.NomSite + "\r\n" + m_station.site.AdresseSite), Qt::white,
-                  "Arial", 9.75),
-          ControlKind::Label, 1500, 5800, 6600, 700, 9.75);
-    auto* stop = new StopPicture(this);
-    stop->setObjectName("IcoStop");
-    place(stop, ControlKind::Image, 525, 6450, 540, 465);
-    connect(stop, &StopPicture::clicked, this, [this] { m_session.abandonner(); });
-
-    applyLayout(m_station.ratios, twipsPerPixel(parent ? parent : this));
-}
-
 void RatingQuestionScreen::refresh() {
     showText(m_numQuestion, fromStation(m_session.compteur()));
+    m_display.refresh();
 }
 
 void RatingQuestionScreen::keyPressEvent(QKeyEvent* event) {
@@ -89,10 +103,10 @@ void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescriptio
                                           [&session](char32_t typed) { session.presentationCharacter(typed); },
                                           [&session] { session.commencer(); }, parent);
                                   });
-    screens.addFor<RatingSession>(module.code, module.ecranResultat,
-                                  [&description](Station& station, RatingSession& session, QWidget* parent) {
-                                      return new RatingResultScreen(station, session, description.resultat, parent);
-                                  });
+    screens.addFor<RatingSession>(
+        module.code, module.ecranResultat, [&description](Station& station, RatingSession& session, QWidget* parent) {
+            return new RatingResultScreen(station, session, description.pointsResultat, parent);
+        });
 }
 
 } // namespace oribel

@@ -9,6 +9,7 @@
 #include "widgets/PresentationScreen.h"
 #include "widgets/ScaledScreen.h"
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -22,47 +23,59 @@ struct RatingScreensDescription {
     const RatingDescription& module;
     // Where the paragraphs of the presentation page stand.
     std::vector<PlaceTexte> presentation;
-    RatingResultTexts resultat;
+    // The size of the result text.
+    double pointsResultat;
 };
 
-// The question screen around a module's own display of the item and its answers: the heading with the
-// counter, the question, the site and STOP. The keys R and S step back and stop.
+// What a module's question screen shows of its own between the question and the site: the item and its
+// answers, built on the screen. `refresh` shows the item on display; `laidOut` runs once the screen is laid out.
+struct ItemDisplay {
+    std::function<void()> refresh;
+    std::function<void()> laidOut = [] {};
+};
+
+// The question screen of a rating module: the heading with the counter, the question, the module's own
+// display of the item, the site and STOP. The keys R and S step back and stop.
 class RatingQuestionScreen : public ScaledScreen {
     Q_OBJECT
 public:
-    virtual void refresh();
+    RatingQuestionScreen(Station& station, RatingSession& session,
+                         const std::function<ItemDisplay(RatingQuestionScreen&)>& display, QWidget* parent);
+    void refresh();
 
-protected:
-    // Places the heading and the question, which stand first.
-    RatingQuestionScreen(Station& station, RatingSession& session, QWidget* parent);
+    // The band the item stands in, named AffQuestion: its text's colour and size over a fill.
+    QLabel* addItemBand(const QColor& text, double points, const QColor& fill);
     // "Cliquez sur la case de votre choix", at `top` twips.
     void addInstruction(double top);
     // The answer giving `note` was chosen, or the step back.
     void rate(int note);
     void stepBack();
-    // Places the site and STOP, which stand last, then lays the screen out.
-    void finish(QWidget* parent);
 
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-    Station& m_station;
-
 private:
+    Station& m_station;
     RatingSession& m_session;
     QLabel* m_numQuestion = nullptr;
+    ItemDisplay m_display;
 };
 
 // Adds the factories of a rating module's presentation and result screens.
 void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescription& description);
 
-// The same with its question screen: new QuestionScreen(Station&, Session&, QWidget*).
-template <class QuestionScreen, class Session>
-void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescription& description) {
+// The same with its question screen, whose own part `display` builds over the module's session.
+template <class Session>
+void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescription& description,
+                           ItemDisplay (*display)(RatingQuestionScreen& screen, Session& session)) {
     ajouterEcransNotation(screens, description);
-    screens.addFor<Session>(description.module.code, description.module.ecranQuestions,
-                            [](Station& station, Session& session, QWidget* parent) {
-                                return new QuestionScreen(station, session, parent);
-                            });
+    screens.addFor<Session>(
+        description.module.code, description.module.ecranQuestions,
+        [display](Station& station, Session& session, QWidget* parent) {
+            return new RatingQuestionScreen(
+                station, session,
+                [display, &session](RatingQuestionScreen& screen) { return display(screen, session); }, parent);
+        });
 }
 
 } // namespace oribel
