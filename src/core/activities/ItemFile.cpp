@@ -96,6 +96,16 @@ Records readRecords(const std::filesystem::path& path, int skipped) {
     return result;
 }
 
+// The records as items of the file's kind, their three texts in the item's order.
+template <class Item> ItemFile<Item> chargerItems(const std::filesystem::path& path, int skipped) {
+    Records read = readRecords(path, skipped);
+    ItemFile<Item> file{read.status, read.declared, {}};
+    file.items.reserve(read.records.size());
+    for (auto& [first, second, third] : read.records)
+        file.items.push_back({std::move(first), std::move(second), std::move(third)});
+    return file;
+}
+
 } // namespace
 
 std::string_view nomFichierActivites(int sourceDocumentaire) {
@@ -118,21 +128,11 @@ std::optional<long> nombreEnTete(std::string_view field) {
 }
 
 FichierActivites chargerActivites(const std::filesystem::path& path) {
-    Records read = readRecords(path, 7);
-    FichierActivites file{read.status, read.declared, {}};
-    file.items.reserve(read.records.size());
-    for (auto& [texte, reference, conseil] : read.records)
-        file.items.push_back({std::move(texte), std::move(reference), std::move(conseil)});
-    return file;
+    return chargerItems<ItemActivite>(path, 7);
 }
 
 FichierMetiers chargerMetiers(const std::filesystem::path& path) {
-    Records read = readRecords(path, 6);
-    FichierMetiers file{read.status, read.declared, {}};
-    file.items.reserve(read.records.size());
-    for (auto& [nom, formation1, formation2] : read.records)
-        file.items.push_back({std::move(nom), std::move(formation1), std::move(formation2)});
-    return file;
+    return chargerItems<Metier>(path, 6);
 }
 
 } // namespace oribel
