@@ -1,0 +1,136 @@
+#include "station/ReadAloudHook.h"
+
+#include "speech/ScreenReadings.h"
+#include "station/MainWindow.h"
+#include "station/ModuleScreens.h"
+#include "widgets/ListenButton.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <array>
+
+namespace oribel {
+
+namespace {
+
+constexpr int RepeatKey = Qt::Key_F2;
+// Between the button and the screen's edge or its controls.
+constexpr int Margin = 6;
+
+bool coversControl(const QRect& place, QWidget* screen, const QWidget* button) {
+    for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != button && control->isVisible() &&
+            QRect(control->mapTo(screen, QPoint()), control->size())
+                .adjusted(-Margin, -Margin, Margin, Margin)
+                .intersects(place))
+            return true;
+    return false;
+}
+
+} // namespace
+
+ReadAloudHook::ReadAloudHook(MainWindow& window, const Station& station, const ScreenReadings& readings,
+                             ReadAloud::VoiceFactory voice)
+    : QObject(&window), m_window(window), m_core(station, readings, std::move(voice)) {
+    qApp->installEventFilter(this);
+}
+
+ReadAloudHook::~ReadAloudHook() {
+    qApp->removeEventFilter(this);
+}
+
+void ReadAloudHook::screenChanged() {
+    m_core.reponse();
+    later();
+}
+
+void ReadAloudHook::later() {
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        update();
+    });
+}
+
+void ReadAloudHook::update() {
+    const std::string ecran = m_window.currentName();
+    const std::string_view module =
+        m_window.moduleScreens().lectures ? m_window.moduleScreens().lectures->module(ecran) : std::string_view{};
+    m_core.ecranDevant(ecran, module.empty() ? nullptr : m_window.session(module));
+    QWidget* screen = m_window.current();
+    if (!m_core.ecranLu() || !screen) {
+        if (m_button)
+            m_button->hide();
+        return;
+    }
+    if (!m_button) {
+        m_button = new ListenButton(&m_window);
+        connect(m_button, &ListenButton::clicked, this, [this] { m_core.repeter(); });
+    }
+    place(screen);
+}
+
+// The first corner, then the first place along the bottom and the top edges, where the button covers none of
+// the screen's controls.
+void ReadAloudHook::place(QWidget* screen) {
+    const QSize size = m_button->sizeFor(m_window.height());
+    const QRect area = m_window.rect().adjusted(Margin, Margin, -Margin, -Margin);
+    const std::array corners{
+        QRect(QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1), size),
+        QRect(QPoint(area.right() - size.width() + 1, area.top()), size),
+        QRect(QPoint(area.left(), area.bottom() - size.height() + 1), size),
+        QRect(area.topLeft(), size),
+    };
+    QRect chosen = corners[0];
+    bool found = false;
+    for (const QRect& corner : corners)
+        if (!coversControl(corner, screen, m_button)) {
+            chosen = corner;
+            found = true;
+            break;
+        }
+    const int step = std::max(4, size.height() / 4);
+    for (int y : {area.bottom() - size.height() + 1, area.top()})
+        for (int x = area.right() - size.width() + 1; !found && x >= area.left(); x -= step) {
+            const QRect candidate(QPoint(x, y), size);
+            if (!coversControl(candidate, screen, m_button)) {
+                chosen = candidate;
+                found = true;
+            }
+        }
+    m_button->setGeometry(chosen);
+    m_button->show();
+    m_button->raise();
+}
+
+bool ReadAloudHook::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Only the station's screens: never the operator's windows or a message box over them.
+    if (!widget || widget->window() != &m_window || !m_core.ecranLu())
+        return false;
+    if (m_button && (widget == m_button || m_button->isAncestorOf(widget)))
+        return false;
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == RepeatKey && key->modifiers() == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                m_core.repeter();
+            return true;
+        }
+        if (key->key() == Qt::Key_Shift || key->key() == Qt::Key_Control || key->key() == Qt::Key_Alt ||
+            key->key() == Qt::Key_AltGr || key->key() == Qt::Key_Meta)
+            return false;
+    }
+    m_core.reponse();
+    later();
+    return false;
+}
+
+} // namespace oribel
