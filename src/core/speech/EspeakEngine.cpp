@@ -8,6 +8,7 @@
 #endif
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 namespace oribel {
@@ -21,8 +22,11 @@ constexpr int BufferMilliseconds = 50;
 // A little slower than espeak's 175 words a minute, for pupils who read with effort.
 constexpr int WordsPerMinute = 150;
 
-// The library keeps one synthesiser per process.
+// The library keeps one synthesiser per process, initialised once: espeak_Terminate can wait forever on the
+// library's own thread, so it is never called, and the library stays loaded for the rest of the run.
+std::mutex loading;
 std::atomic<bool> engineInUse{false};
+int loadedRate = 0;
 
 struct Call {
     const EspeakEngine::Samples* samples;
@@ -43,73 +47,75 @@ int receive(short* wav, int count, espeak_EVENT* events) {
 } // namespace
 
 struct EspeakEngine::Library {
-    void* handle = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+};
+
+namespace {
+
+EspeakEngine::Library loadedLibrary;
+
+template <class F> bool find(void* handle, F& function, const char* name) {
+    function = reinterpret_cast<F>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+// Loads and initialises the library once; the sample rate, or 0 with the reason.
+int loadOnce(std::string& raison) {
+    std::lock_guard lock(loading);
+    if (loadedRate > 0)
+        return loadedRate;
+    void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
     decltype(&espeak_Initialize) initialize = nullptr;
     decltype(&espeak_SetSynthCallback) setCallback = nullptr;
     decltype(&espeak_SetVoiceByName) setVoice = nullptr;
     decltype(&espeak_SetParameter) setParameter = nullptr;
-    decltype(&espeak_Synth) synth = nullptr;
-    decltype(&espeak_Terminate) terminate = nullptr;
-
-    template <class F> bool find(F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(handle, name));
-        return function != nullptr;
+    if (!handle || !find(handle, initialize, "espeak_Initialize") ||
+        !find(handle, setCallback, "espeak_SetSynthCallback") || !find(handle, setVoice, "espeak_SetVoiceByName") ||
+        !find(handle, setParameter, "espeak_SetParameter") || !find(handle, loadedLibrary.synth, "espeak_Synth")) {
+        raison = "moteur de voix libespeak-ng.so.1 absent";
+        return 0;
     }
-};
+    // Without DONT_EXIT the library ends the process when its data is missing.
+    const int rate = initialize(AUDIO_OUTPUT_SYNCHRONOUS, BufferMilliseconds, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (rate <= 0) {
+        raison = "données de espeak-ng absentes";
+        return 0;
+    }
+    if (setVoice("fr") != EE_OK) {
+        raison = "voix française de espeak-ng absente";
+        return 0;
+    }
+    setParameter(espeakRATE, WordsPerMinute, 0);
+    setCallback(&receive);
+    loadedRate = rate;
+    return rate;
+}
+
+} // namespace
 
 EspeakEngine::~EspeakEngine() {
-    if (!m_library)
-        return;
-    if (m_rate > 0) {
-        m_library->terminate();
+    if (m_library)
         engineInUse = false;
-    }
-    // The library stays loaded: it registers exit handlers of its own.
-    delete m_library;
 }
 
 bool EspeakEngine::charger(std::string& raison) {
-    if (m_rate > 0)
+    if (m_library)
         return true;
     if (engineInUse.exchange(true)) {
         raison = "moteur de voix déjà utilisé";
         return false;
     }
-    auto* library = new Library;
-    library->handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
-    if (!library->handle || !library->find(library->initialize, "espeak_Initialize") ||
-        !library->find(library->setCallback, "espeak_SetSynthCallback") ||
-        !library->find(library->setVoice, "espeak_SetVoiceByName") ||
-        !library->find(library->setParameter, "espeak_SetParameter") ||
-        !library->find(library->synth, "espeak_Synth") || !library->find(library->terminate, "espeak_Terminate")) {
-        delete library;
+    m_rate = loadOnce(raison);
+    if (m_rate <= 0) {
         engineInUse = false;
-        raison = "moteur de voix libespeak-ng.so.1 absent";
         return false;
     }
-    m_library = library;
-    // Without DONT_EXIT the library ends the process when its data is missing.
-    const int rate =
-        library->initialize(AUDIO_OUTPUT_SYNCHRONOUS, BufferMilliseconds, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0) {
-        engineInUse = false;
-        raison = "données de espeak-ng absentes";
-        return false;
-    }
-    if (library->setVoice("fr") != EE_OK) {
-        library->terminate();
-        engineInUse = false;
-        raison = "voix française de espeak-ng absente";
-        return false;
-    }
-    library->setParameter(espeakRATE, WordsPerMinute, 0);
-    library->setCallback(&receive);
-    m_rate = rate;
+    m_library = &loadedLibrary;
     return true;
 }
 
 bool EspeakEngine::synthetiser(std::string_view texte, const Samples& samples) {
-    if (m_rate <= 0)
+    if (!m_library)
         return false;
     const std::string text(texte);
     Call call{&samples};

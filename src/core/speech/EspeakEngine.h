@@ -1,6 +1,6 @@
 // The French voice of espeak-ng, loaded from libespeak-ng.so.1 at run time (the station links no speech
 // library: one that does not read never loads it). The library holds one synthesiser per process, so one
-// engine at a time speaks; its calls must come from one thread.
+// engine at a time speaks, from one thread at a time.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +27,9 @@ public:
     // Synthesises the UTF-8 text; false when it was stopped or failed.
     bool synthetiser(std::string_view texte, const Samples& samples);
 
-private:
     struct Library;
+
+private:
     Library* m_library = nullptr;
     int m_rate = 0;
 };

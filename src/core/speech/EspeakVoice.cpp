@@ -37,11 +37,17 @@ void EspeakVoice::stop() {
         m_cut = true;
     }
     m_wake.notify_all();
+    m_idle.notify_all();
+}
+
+void EspeakVoice::attendreSilence() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
 void EspeakVoice::run() {
     EspeakEngine engine;
-    enum class State { NotLoaded, Speaking, Silent } state = State::NotLoaded;
+    State state = State::NotLoaded;
     for (;;) {
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [this] { return m_quit || m_cut || !m_queue.empty(); });
@@ -58,28 +64,37 @@ void EspeakVoice::run() {
             continue;
         auto [generation, text] = std::move(m_queue.front());
         m_queue.pop_front();
+        m_busy = true;
         lock.unlock();
-
-        if (state == State::NotLoaded) {
-            std::string raison;
-            const bool ready = engine.charger(raison) && m_output->ouvrir(engine.frequence(), raison);
-            state = ready ? State::Speaking : State::Silent;
-            if (!ready)
-                *m_errors << "ORIBEL : lecture à voix haute impossible, " << raison
-                          << " ; la station continue sans voix." << std::endl;
-        }
-        if (state != State::Speaking)
-            continue;
-        engine.synthetiser(text, [this, generation](const short* samples, std::size_t count) {
-            {
-                std::lock_guard guard(m_mutex);
-                if (generation != m_generation || m_quit)
-                    return false;
-            }
-            m_output->ecrire(samples, count);
-            return true;
-        });
+        speak(engine, state, generation, text);
+        lock.lock();
+        m_busy = false;
+        if (m_queue.empty())
+            m_idle.notify_all();
     }
+}
+
+void EspeakVoice::speak(EspeakEngine& engine, State& state, std::uint64_t generation, const std::string& text) {
+
+    if (state == State::NotLoaded) {
+        std::string raison;
+        const bool ready = engine.charger(raison) && m_output->ouvrir(engine.frequence(), raison);
+        state = ready ? State::Speaking : State::Silent;
+        if (!ready)
+            *m_errors << "ORIBEL : lecture à voix haute impossible, " << raison << " ; la station continue sans voix."
+                      << std::endl;
+    }
+    if (state != State::Speaking)
+        return;
+    engine.synthetiser(text, [this, generation](const short* samples, std::size_t count) {
+        {
+            std::lock_guard guard(m_mutex);
+            if (generation != m_generation || m_quit)
+                return false;
+        }
+        m_output->ecrire(samples, count);
+        return true;
+    });
 }
 
 } // namespace oribel

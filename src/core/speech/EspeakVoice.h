@@ -17,6 +17,8 @@
 
 namespace oribel {
 
+class EspeakEngine;
+
 class EspeakVoice : public Voice {
 public:
     // `output`: the sound card when none is given. `errors`: where the one line goes.
@@ -25,14 +27,20 @@ public:
 
     void say(const std::string& text) override;
     void stop() override;
+    // Waits until every text queued has been said or dropped (tests, the benchmark).
+    void attendreSilence();
 
 private:
+    enum class State { NotLoaded, Speaking, Silent };
     void run();
+    void speak(EspeakEngine& engine, State& state, std::uint64_t generation, const std::string& text);
 
     std::unique_ptr<AudioOutput> m_output;
     std::ostream* m_errors;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    bool m_busy = false; // a text taken from the queue is being said
     std::deque<std::pair<std::uint64_t, std::string>> m_queue;
     std::uint64_t m_generation = 0; // raised by every stop: a text of an older generation is not said
     bool m_cut = false;             // a stop whose buffered samples are still to be dropped

@@ -9,14 +9,31 @@ namespace oribel {
 namespace {
 
 // The voice says "cap" for CAP and reads "3ème" as "trois ème".
+// clang-format off
 constexpr std::array<Prononciation, 21> Table{{
-    {"Bac pro", "bac pro"}, {"CAPa", "cé a pé agricole"}, {"CAP", "cé a pé"},       {"BEP", "bé e pé"},
-    {"BTS", "bé té esse"},  {"CFA", "cé èf a"},           {"EPP5", "e pé pé cinq"}, {"EAR5", "e a erre cinq"},
-    {"E.P.P", "e pé pé"},   {"EPP", "e pé pé"},           {"EVP", "e vé pé"},       {"EAR", "e a erre"},
-    {"ELA", "e elle a"},    {"3ème", "troisième"},        {"3e", "troisième"},      {"4ème", "quatrième"},
-    {"4e", "quatrième"},    {"5ème", "cinquième"},        {"6ème", "sixième"},      {"2nde", "seconde"},
-    {"etc.", "et cetera"},
+    {"Bac pro", "bac pro"},
+    {"CAPa", "cé a pé agricole"},
+    {"CAP", "cé a pé"},
+    {"BEP", "bé e pé"},
+    {"BTS", "bé té esse"},
+    {"CFA", "cé èf a"},
+    {"EPP5", "e pé pé cinq"},
+    {"EAR5", "e a erre cinq"},
+    {"E.P.P", "e pé pé"},
+    {"EPP", "e pé pé"},
+    {"EVP", "e vé pé"},
+    {"EAR", "e a erre"},
+    {"ELA", "e elle a"},
+    {"3ème", "troisième"},
+    {"3e", "troisième"},
+    {"4ème", "quatrième"},
+    {"4e", "quatrième"},
+    {"5ème", "cinquième"},
+    {"6ème", "sixième"},
+    {"2nde", "seconde"},
+    {"etc.", "et cetera."},
 }};
+// clang-format on
 
 bool isWordByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -88,6 +105,22 @@ std::string pourLaVoix(std::string_view text) {
             out += nombres ? "sur" : "ou";
             out += ' ';
             ++pos;
+        } else if (isDigit(c) && (pos == 0 || !isWordByte(text[pos - 1]))) {
+            // A number as a person says it: "08" is "8".
+            std::size_t end = pos;
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
+            std::string_view number = text.substr(pos, end - pos);
+            if (end == text.size() || !isWordByte(text[end]))
+                while (number.size() > 1 && number.front() == '0')
+                    number.remove_prefix(1);
+            else if (const Prononciation* entry = entryAt(text, pos)) {
+                out += entry->dit;
+                pos += entry->ecrit.size();
+                continue;
+            }
+            out += number;
+            pos = end;
         } else if (const Prononciation* entry = entryAt(text, pos)) {
             out += entry->dit;
             pos += entry->ecrit.size();

@@ -17,8 +17,8 @@ struct Prononciation {
 // The table, longest entries first where one starts another ("CAPa" before "CAP").
 std::span<const Prononciation> tablePrononciation();
 
-// The text as the voice must read it: the table applied to whole words, "/" resolved, line breaks and runs of
-// blanks made one blank.
+// The text as the voice must read it: the table applied to whole words, "/" resolved, zeros before a number
+// dropped, line breaks and runs of blanks made one blank.
 std::string pourLaVoix(std::string_view texte);
 
 } // namespace oribel
