@@ -1,10 +1,12 @@
-// The read-aloud's delay: from the EPP5 question screen coming to the front to the first samples of its
-// statement handed to the sound output, with the real French voice. Warm: the voice already spoke on an earlier
+// The read-aloud's delay: from the EPP5 question screen coming to the front to the first samples of speech of
+// its statement handed to the sound output, with the real French voice. Warm: the voice already spoke on an earlier
 // screen; cold: the first screen read in the station's run, which loads the engine.
 #include "ModuleReadings.h"
+#include "Modules.h"
 #include "personality/Epp5Session.h"
 #include "speech/EspeakVoice.h"
 #include "speech/ReadAloud.h"
+#include "station/Clock.h"
 #include "station/Station.h"
 #include "support/FakePrinter.h"
 #include "support/LocalStation.h"
@@ -17,22 +19,24 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
 using namespace oribel;
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 namespace {
 
-// Notes when the first samples arrive; plays nothing.
+// Notes when the first samples of speech arrive, past the silence a text starts with; plays nothing.
 struct FirstSamples : AudioOutput {
     bool ouvrir(int, std::string&) override { return true; }
-    void ecrire(const short*, std::size_t count) override {
+    void ecrire(const short* samples, std::size_t count) override {
+        const bool speech = std::any_of(samples, samples + count, [](short s) { return s > 500 || s < -500; });
         std::lock_guard lock(mutex);
-        if (count > 0 && !arrived) {
-            arrived = Clock::now();
+        if (speech && !arrived) {
+            arrived = Steady::now();
             cv.notify_all();
         }
     }
@@ -42,7 +46,7 @@ struct FirstSamples : AudioOutput {
         std::lock_guard lock(mutex);
         arrived.reset();
     }
-    Clock::time_point wait() {
+    Steady::time_point wait() {
         std::unique_lock lock(mutex);
         cv.wait(lock, [this] { return arrived.has_value(); });
         return *arrived;
@@ -50,7 +54,7 @@ struct FirstSamples : AudioOutput {
 
     std::mutex mutex;
     std::condition_variable cv;
-    std::optional<Clock::time_point> arrived;
+    std::optional<Steady::time_point> arrived;
 };
 
 struct JuniorStation {
@@ -91,7 +95,7 @@ void FirstSamplesOfTheRun(benchmark::State& state) {
         auto* output = new FirstSamples;
         ReadAloud readAloud(*junior.station, lecturesModules(),
                             [&] { return std::make_unique<EspeakVoice>(std::unique_ptr<AudioOutput>(output)); });
-        const Clock::time_point opened = Clock::now();
+        const Steady::time_point opened = Steady::now();
         readAloud.ecranDevant(Ecran::QuestionsEPP5, junior.session.get());
         state.SetIterationTime(std::chrono::duration<double>(output->wait() - opened).count());
         readAloud.ecranDevant(Ecran::Choix, nullptr);
@@ -117,7 +121,7 @@ void FirstSamplesAfterScreenOpened(benchmark::State& state) {
         readAloud.ecranDevant(Ecran::Choix, nullptr); // silence between two screens
         voice->attendreSilence();
         output->reset();
-        const Clock::time_point opened = Clock::now();
+        const Steady::time_point opened = Steady::now();
         readAloud.ecranDevant(Ecran::QuestionsEPP5, junior.session.get());
         state.SetIterationTime(std::chrono::duration<double>(output->wait() - opened).count());
     }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 namespace oribel {
 
@@ -74,35 +75,25 @@ void ReadAloudHook::update() {
     place(screen);
 }
 
-// The first corner, then the first place along the bottom and the top edges, where the button covers none of
-// the screen's controls.
+// The first corner, then the first place from the bottom right, row by row, where the button covers none of the
+// screen's controls.
 void ReadAloudHook::place(QWidget* screen) {
     const QSize size = m_button->sizeFor(m_window.height());
     const QRect area = m_window.rect().adjusted(Margin, Margin, -Margin, -Margin);
-    const std::array corners{
-        QRect(QPoint(area.right() - size.width() + 1, area.bottom() - size.height() + 1), size),
-        QRect(QPoint(area.right() - size.width() + 1, area.top()), size),
-        QRect(QPoint(area.left(), area.bottom() - size.height() + 1), size),
-        QRect(area.topLeft(), size),
-    };
-    QRect chosen = corners[0];
-    bool found = false;
-    for (const QRect& corner : corners)
-        if (!coversControl(corner, screen, m_button)) {
+    const int right = area.right() - size.width() + 1;
+    const int bottom = area.bottom() - size.height() + 1;
+    const std::array corners{QPoint(right, bottom), QPoint(right, area.top()), QPoint(area.left(), bottom),
+                             area.topLeft()};
+    std::optional<QPoint> chosen;
+    for (const QPoint& corner : corners)
+        if (!chosen && !coversControl(QRect(corner, size), screen, m_button))
             chosen = corner;
-            found = true;
-            break;
-        }
     const int step = std::max(4, size.height() / 4);
-    for (int y : {area.bottom() - size.height() + 1, area.top()})
-        for (int x = area.right() - size.width() + 1; !found && x >= area.left(); x -= step) {
-            const QRect candidate(QPoint(x, y), size);
-            if (!coversControl(candidate, screen, m_button)) {
-                chosen = candidate;
-                found = true;
-            }
-        }
-    m_button->setGeometry(chosen);
+    for (int y = bottom; !chosen && y >= area.top(); y -= step)
+        for (int x = right; !chosen && x >= area.left(); x -= step)
+            if (!coversControl(QRect(QPoint(x, y), size), screen, m_button))
+                chosen = QPoint(x, y);
+    m_button->setGeometry(QRect(chosen.value_or(corners[0]), size));
     m_button->show();
     m_button->raise();
 }

@@ -31,7 +31,7 @@ QSize ListenButton::sizeFor(int windowHeight) const {
     font.setBold(true);
     font.setPixelSize(height * 4 / 10);
     const int textWidth = QFontMetrics(font).horizontalAdvance(texte());
-    return {height + textWidth + height / 2, height};
+    return {height + textWidth + height * 3 / 4, height};
 }
 
 void ListenButton::paintEvent(QPaintEvent*) {
@@ -70,7 +70,12 @@ void ListenButton::paintEvent(QPaintEvent*) {
     font.setPixelSize(static_cast<int>(side * 4 / 10));
     painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(box.adjusted(side * 0.9, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texte());
+    painter.drawText(box.adjusted(side * 1.05, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texte());
+}
+
+// Kept here: a press that reached the screen under the button would count as the pupil's answer.
+void ListenButton::mousePressEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 void ListenButton::mouseReleaseEvent(QMouseEvent* event) {

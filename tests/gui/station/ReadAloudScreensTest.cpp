@@ -9,8 +9,10 @@
 #include "station/ReadAloudHook.h"
 #include "widgets/Fonts.h"
 #include "widgets/ListenButton.h"
+#include "widgets/Pictures.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -58,7 +60,8 @@ private:
         QCoreApplication::processEvents();
         MainWindow& window = stationWindow();
         ListenButton* button = window.readAloud()->button();
-        if (!button || !button->isVisible())
+        // The operator's windows over the station have no button.
+        if (!button || !button->isVisible() || root->window() != &window)
             return;
         withButton << name;
         const QRect place(button->mapTo(&window, QPoint()), button->size());
