@@ -89,6 +89,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS
         "libqt6widgets6, libqt6printsupport6, libqt6gui6, libqt6core6, fonts-liberation")
 endif()
+# The read-aloud loads espeak-ng's French voice and ALSA at run time, only when Site.ini turns it on; a
+# station without them works silently.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data, libasound2")
 include(CPack)
 
 if(ORIBEL_BUILD_TESTS)

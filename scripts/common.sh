@@ -4,7 +4,8 @@ ORIBEL_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev li
                  fonts-liberation xvfb xauth x11-utils procps poppler-utils
                  cups-daemon cups-client # a private print server for the printing test
                  bindfs fuse3 # two mounts of one folder for the shared-folder test
-                 lintian desktop-file-utils python3) # the package test: Debian's checks, a terminal
+                 lintian desktop-file-utils python3 # the package test: Debian's checks, a terminal
+                 libespeak-ng-dev libespeak-ng1 espeak-ng-data) # the read-aloud: espeak-ng's French voice
 
 ensure_packages() {
     local missing=()

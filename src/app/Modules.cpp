@@ -1,4 +1,5 @@
 #include "Modules.h"
+#include "ModuleReadings.h"
 
 #include "activities/Ear5Screens.h"
 #include "activities/EarScreens.h"
@@ -17,6 +18,7 @@ const ModuleScreens& ecransModules() {
         for (void (*ajouterEcrans)(ModuleScreens&) :
              {ajouterEcransEpp, ajouterEcransEvp, ajouterEcransEar, ajouterEcransEpp5, ajouterEcransEla, ajouterEcransEar5})
             ajouterEcrans(all);
+        all.lectures = &lecturesModules();
         all.statistiques = [](Station& station, Navigator& navigator, QWidget* over) -> QWidget* {
             return new StatisticsWindow(station, navigator, over);
         };

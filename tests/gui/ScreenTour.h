@@ -377,6 +377,8 @@ public:
 protected:
     // `root` is the station's screen in front, or the operator window shown over it.
     virtual void shown(const QString& name, QWidget* root) = 0;
+    // The station of a walk has just started on its home screen.
+    virtual void opened(GuiStation&) {}
 
     MainWindow& stationWindow() const { return *m_gui->window; }
 
@@ -395,6 +397,7 @@ private:
         }
         m_gui->writeIni(ini);
         m_gui->open(m_size.width(), m_size.height());
+        opened(*m_gui);
         expect("Oribel_Page1");
     }
 

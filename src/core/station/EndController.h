@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace oribel {
 
@@ -18,6 +19,9 @@ public:
 
     EndController(Station& station, Navigator& navigator);
 
+    // The screen's title and question, above the answers.
+    static std::string_view titre() { return "Merci de répondre sincèrement"; }
+    static std::string_view question() { return "Vous avez trouvé ce questionnaire :"; }
     static const std::array<std::string, AnswerCount>& answers();
     std::optional<int> selectedAnswer() const { return m_selected; }
     bool suiteVisible() const { return m_selected.has_value(); }

@@ -35,6 +35,8 @@ SiteIdentity parseSiteIdentity(std::string_view text) {
             site.Imprimante = value;
         else if (equalsNoCase(key, "AdresseEnvoi"))
             site.AdresseEnvoi = value;
+        else if (equalsNoCase(key, "LectureVoix"))
+            site.LectureVoix = value;
         else if (equalsNoCase(key, "CodeOperateur")) {
             // Counted even when empty: a later empty line must not switch an earlier code off.
             ++site.lignesCodeOperateur;

@@ -17,6 +17,7 @@ struct SiteIdentity {
     std::string Imprimante;
     std::string AdresseEnvoi;
     std::string CodeOperateur; // empty: the operator keys ask for no code
+    std::string LectureVoix; // empty, "0", "junior" or "1": whom the screens are read aloud to
     // Why Site.ini gave nothing, when it did not: a missing file is no site, any other failure is a file
     // that cannot be trusted to say whether a code is set.
     ReadFailure echecLecture = ReadFailure::None;

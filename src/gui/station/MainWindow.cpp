@@ -9,9 +9,11 @@
 #include "station/Oribel_Page1.h"
 #include "station/Oribel_Termine.h"
 #include "station/Oribel_choix.h"
+#include "station/ReadAloudHook.h"
 #include "station/Station.h"
 #include "widgets/ScaledScreen.h"
 #include "widgets/SingleClicks.h"
+#include "speech/EspeakVoice.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -30,6 +32,9 @@ MainWindow::MainWindow(Station& station, const ModuleScreens& moduleScreens, QWi
     // Pupils double-click everything: on every screen and window of the station, the second click of a
     // double click is not a click.
     new SingleClicks(this);
+    if (moduleScreens.lectures)
+        m_readAloud = new ReadAloudHook(*this, station, *moduleScreens.lectures,
+                                        [] { return std::make_unique<EspeakVoice>(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -81,6 +86,14 @@ QWidget* MainWindow::current() const {
                     return widget;
     }
     return nullptr;
+}
+
+std::string MainWindow::currentName() const {
+    const QWidget* front = current();
+    for (const auto& [ecran, page] : m_pages)
+        if (front && page == front)
+            return ecran;
+    return {};
 }
 
 QWidget* MainWindow::create(std::string_view ecran) {
@@ -145,6 +158,8 @@ void MainWindow::show(std::string_view ecran) {
         m_pages[std::string(ecran)] = existing;
     }
     bringToFront(existing);
+    if (m_readAloud)
+        m_readAloud->screenChanged();
 }
 
 void MainWindow::close(std::string_view ecran) {
@@ -156,6 +171,8 @@ void MainWindow::close(std::string_view ecran) {
         found->second->deleteLater();
     }
     m_pages.erase(found);
+    if (m_readAloud)
+        m_readAloud->screenChanged();
 }
 
 void MainWindow::reloadHome() {

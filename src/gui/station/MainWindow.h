@@ -21,6 +21,7 @@ class ModuleSession;
 class ORIBEL_Relec;
 class Oribel_Page1;
 class Oribel_choix;
+class ReadAloudHook;
 class Station;
 
 class MainWindow : public QWidget, public Navigator {
@@ -58,6 +59,11 @@ public:
     Impression* impression() const { return m_impression; }
     // The re-reading window, while it is open.
     ORIBEL_Relec* rereading() const;
+    // The name of the screen in front, empty when none.
+    std::string currentName() const;
+    const ModuleScreens& moduleScreens() const { return m_moduleScreens; }
+    // The read-aloud of the screens, when the module list says what they read.
+    ReadAloudHook* readAloud() const { return m_readAloud; }
 
     using QWidget::close;
     using QWidget::show;
@@ -77,6 +83,7 @@ private:
     std::map<std::string, std::unique_ptr<ModuleSession>, std::less<>> m_sessions;
     Impression* m_impression = nullptr;
     QPointer<ORIBEL_Relec> m_rereading;
+    ReadAloudHook* m_readAloud = nullptr;
 };
 
 } // namespace oribel

@@ -13,6 +13,7 @@ namespace oribel {
 
 class ModuleSession;
 class Navigator;
+class ScreenReadings;
 class Station;
 
 class ModuleScreens {
@@ -37,6 +38,9 @@ public:
 
     // The statistics window the home screen's operator key opens, a window of its own over `over`.
     std::function<QWidget*(Station& station, Navigator& navigator, QWidget* over)> statistiques;
+
+    // What the screens read aloud when the centre turns the read-aloud on; none reads without it.
+    const ScreenReadings* lectures = nullptr;
 
 private:
     std::map<std::string, Entry, std::less<>> m_entries;

@@ -13,9 +13,9 @@ Oribel_Termine::Oribel_Termine(Station& station, Navigator& navigator, QWidget* 
     setObjectName("Oribel_Termine");
     setAccessibleName("Fin de la passation");
 
-    place(addText(this, "Titre", "Merci de répondre sincèrement", Qt::black, "Arial", 24, true), ControlKind::Label, 0,
+    place(addText(this, "Titre", fromStation(std::string(EndController::titre())), Qt::black, "Arial", 24, true), ControlKind::Label, 0,
           300, 9600, 700, 24);
-    place(addText(this, "Question", "Vous avez trouvé ce questionnaire :", Qt::white, "Arial", 18), ControlKind::Label,
+    place(addText(this, "Question", fromStation(std::string(EndController::question())), Qt::white, "Arial", 18), ControlKind::Label,
           0, 1200, 9600, 550, 18);
     for (int i = 0; i < EndController::AnswerCount; ++i) {
         auto* box = new LabelBox(fromStation(EndController::answers()[i]), DarkTeal, Qt::white, this);

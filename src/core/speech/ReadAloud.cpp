@@ -1,0 +1,60 @@
+#include "speech/ReadAloud.h"
+
+#include "speech/Pronunciation.h"
+#include "speech/ScreenReadings.h"
+#include "speech/Voice.h"
+#include "station/Station.h"
+
+namespace oribel {
+
+ReadAloud::ReadAloud(const Station& station, const ScreenReadings& readings, VoiceFactory voice)
+    : m_station(station), m_readings(readings), m_factory(std::move(voice)) {}
+
+ReadAloud::~ReadAloud() = default;
+
+bool ReadAloud::active() const {
+    return lectureVoixPour(reglageVoix(m_station.site.LectureVoix), m_station.passation);
+}
+
+void ReadAloud::ecranDevant(std::string_view ecran, const ModuleSession* session) {
+    std::vector<std::string> textes;
+    if (active())
+        textes = m_readings.texts(ecran, m_station, session);
+    if (ecran == m_ecran && textes == m_textes)
+        return;
+    m_ecran = std::string(ecran);
+    m_textes = std::move(textes);
+    reponse();
+    lire();
+}
+
+void ReadAloud::reponse() {
+    if (m_voice)
+        m_voice->stop();
+}
+
+void ReadAloud::repeter() {
+    reponse();
+    lire();
+}
+
+void ReadAloud::changerVoix(VoiceFactory voice) {
+    m_voice.reset();
+    m_factory = std::move(voice);
+}
+
+void ReadAloud::lire() {
+    if (m_textes.empty())
+        return;
+    if (!m_voice && m_factory)
+        m_voice = m_factory();
+    if (!m_voice)
+        return;
+    for (const std::string& texte : m_textes) {
+        const std::string dit = pourLaVoix(texte);
+        if (!dit.empty())
+            m_voice->say(dit);
+    }
+}
+
+} // namespace oribel

@@ -1,0 +1,60 @@
+// The read-aloud of the screens, when the centre turns it on (LectureVoix= of Site.ini): what the voice says
+// when a screen comes to the front or its question changes, and when it falls silent. The window reports
+// the screen in front after each change and each event, a click or a key (the pupil answers), and the
+// "Écouter" button; the voice is created the first time there is something to say, so that a station that
+// does not read never loads a speech engine.
+#pragma once
+
+#include "speech/LectureVoix.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oribel {
+
+class ModuleSession;
+class ScreenReadings;
+class Station;
+class Voice;
+
+class ReadAloud {
+public:
+    using VoiceFactory = std::function<std::unique_ptr<Voice>()>;
+
+    ReadAloud(const Station& station, const ScreenReadings& readings, VoiceFactory voice);
+    ~ReadAloud();
+
+    // Whether the screens of the current visit are read, by Site.ini and the pupil's series.
+    bool active() const;
+
+    // The screen in front: read from the start when it is another screen or shows other texts (the next
+    // question); nothing changes otherwise.
+    void ecranDevant(std::string_view ecran, const ModuleSession* session);
+    // A click or a key: the pupil answers, or the screen is about to change. The voice stops.
+    void reponse();
+    // "Écouter" or its key: the screen in front again, from the start.
+    void repeter();
+
+    // Another voice from now on (tests); the one in use is dropped.
+    void changerVoix(VoiceFactory voice);
+
+    // Whether the screen in front has texts to read (the "Écouter" button is shown only then).
+    bool ecranLu() const { return !m_textes.empty(); }
+    // The texts of the screen in front, as the screen shows them.
+    const std::vector<std::string>& textes() const { return m_textes; }
+
+private:
+    void lire();
+
+    const Station& m_station;
+    const ScreenReadings& m_readings;
+    VoiceFactory m_factory;
+    std::unique_ptr<Voice> m_voice;
+    std::string m_ecran;
+    std::vector<std::string> m_textes;
+};
+
+} // namespace oribel

@@ -1,0 +1,306 @@
+// The read-aloud: whom it reads to (LectureVoix= of Site.ini), how a voice says the station's texts, and
+// what a pupil hears through whole EPP5 and EAR5 visits, with the stops, against a recording voice.
+#include "speech/ReadAloud.h"
+#include "ModuleReadings.h"
+#include "activities/Ear5Session.h"
+#include "personality/Epp5Session.h"
+#include "speech/Pronunciation.h"
+#include "speech/ScreenReadings.h"
+#include "speech/Voice.h"
+#include "station/ModuleRegistry.h"
+#include "station/SiteIdentity.h"
+#include "support/FileBytes.h"
+#include "support/RecordingProgress.h"
+#include "support/StationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace oribel::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(LectureVoix, SiteIniValueSaysWhomTheScreensAreReadTo) {
+    struct Case {
+        const char* siteIni;
+        ReglageVoix expected;
+    };
+    const Case cases[] = {
+        {"NomSite=CIO\n", ReglageVoix::Aucune},
+        {"LectureVoix=\n", ReglageVoix::Aucune},
+        {"LectureVoix=0\n", ReglageVoix::Aucune},
+        {"LectureVoix=junior\n", ReglageVoix::Junior},
+        {"lecturevoix = Junior \r\n", ReglageVoix::Junior},
+        {"LectureVoix=1\n", ReglageVoix::Tous},
+        {"LectureVoix=oui\n", ReglageVoix::Aucune},
+        {"LectureVoix=2\n", ReglageVoix::Aucune},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reglageVoix(parseSiteIdentity(c.siteIni).LectureVoix), c.expected) << c.siteIni;
+}
+
+TEST(LectureVoix, JuniorReadsToTheJuniorSeriesAndNothingReadsASaveShownAgain) {
+    Passation principale;
+    Passation junior;
+    junior.SerieJunior = true;
+    Passation relecture = junior;
+    relecture.EnRelecture = true;
+    EXPECT_FALSE(lectureVoixPour(ReglageVoix::Aucune, junior));
+    EXPECT_FALSE(lectureVoixPour(ReglageVoix::Junior, principale));
+    EXPECT_TRUE(lectureVoixPour(ReglageVoix::Junior, junior));
+    EXPECT_TRUE(lectureVoixPour(ReglageVoix::Tous, principale));
+    EXPECT_FALSE(lectureVoixPour(ReglageVoix::Tous, relecture));
+}
+
+TEST(Pronunciation, AbbreviationsNumbersAndSlashesAreSaidAsAPersonReadsThem) {
+    struct Case {
+        const char* written;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"CAP Cuisine", "cé a pé Cuisine"},
+        {"CAPa Jardinier paysagiste", "cé a pé agricole Jardinier paysagiste"},
+        {"BAC PRO Cuisine", "bac pro Cuisine"},
+        {"Bac pro Boulanger-pâtissier", "bac pro Boulanger-pâtissier"},
+        {"après la 3ème", "après la troisième"},
+        {"après la 3e", "après la troisième"},
+        {" 7 / 30", "7 sur 30"},
+        {"  Manuel             08", "Manuel 8"},
+        {"score 00, 10, 2024", "score 0, 10, 2024"},
+        {"Cuisinier / cuisinière", "Cuisinier ou cuisinière"},
+        {"Exploration Personnalité Professionnelle (EPP5)", "Exploration Personnalité Professionnelle (e pé pé cinq)"},
+        {"E.P.P 5. Exploration", "e pé pé 5. Exploration"},
+        // Whole words only: a word that holds an entry is left as it is.
+        {"CAPITAINE, ESCAPE, les 30 questions", "CAPITAINE, ESCAPE, les 30 questions"},
+        {"\r\nVous aimez\r\n\r\nvendre  ", "Vous aimez vendre"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pourLaVoix(c.written), c.said) << c.written;
+}
+
+TEST(Pronunciation, EveryEntryOfTheTableIsSaidAsWritten) {
+    for (const Prononciation& entry : tablePrononciation())
+        EXPECT_EQ(pourLaVoix("le " + std::string(entry.ecrit) + " ici"), "le " + std::string(entry.dit) + " ici")
+            << entry.ecrit;
+}
+
+// Records what the read-aloud asks of the voice: "say ..." and "stop".
+struct RecordingVoice : Voice {
+    explicit RecordingVoice(Strings& calls) : calls(calls) {}
+    void say(const std::string& text) override { calls.push_back("say " + text); }
+    void stop() override { calls.push_back("stop"); }
+    Strings& calls;
+};
+
+// The station's window without widgets: it opens the module sessions as the window does, keeps the screens in
+// the order they came to the front, and tells the read-aloud about each change and each answer.
+class SpokenVisit : public StationFixture, public Navigator {
+protected:
+    void startWith(const std::string& lectureVoix, bool junior) {
+        writeBytes(file("Site.ini"), "NomSite=CIO\nLectureVoix=" + lectureVoix + "\n");
+        startLocal();
+        station->passation.SerieJunior = junior;
+        station->passation.Situation = junior ? "Segpa" : "3ème";
+    }
+
+    void show(std::string_view ecran) override {
+        std::erase(m_screens, std::string(ecran));
+        m_screens.emplace_back(ecran);
+        const std::string_view code = lecturesModules().module(ecran);
+        const Module* module = code.empty() ? nullptr : station->modules().parCode(code);
+        if (module && ecran == module->ecranPresentation())
+            m_sessions[std::string(code)] = module->session(*station, *this, progress);
+        readAloud.reponse();
+    }
+    void close(std::string_view ecran) override {
+        std::erase(m_screens, std::string(ecran));
+        readAloud.reponse();
+    }
+    bool available(std::string_view) const override { return true; }
+    void reloadHome() override {}
+    void quit() override {}
+    void openStatistics() override {}
+    void openRereading() override {}
+    void moduleTermine(int) override {}
+
+    // The pupil clicked or typed: the voice stops, then the screen in front is read if it changed.
+    template <class Action> void answer(Action action) {
+        readAloud.reponse();
+        action();
+        settle();
+    }
+    void settle() {
+        const std::string front = m_screens.empty() ? std::string() : m_screens.back();
+        readAloud.ecranDevant(front, session(lecturesModules().module(front)));
+    }
+    ModuleSession* session(std::string_view code) {
+        const auto found = m_sessions.find(code);
+        return found == m_sessions.end() ? nullptr : found->second.get();
+    }
+    template <class Session> Session& opened(std::string_view ecran) {
+        show(ecran);
+        settle();
+        return static_cast<Session&>(*session(lecturesModules().module(ecran)));
+    }
+    // The calls since the last look; a voice stopped twice in a row is stopped once.
+    Strings heard() {
+        Strings calls;
+        for (std::string& call : m_calls)
+            if (call != "stop" || calls.empty() || calls.back() != "stop")
+                calls.push_back(std::move(call));
+        m_calls.clear();
+        return calls;
+    }
+
+    RecordingProgress progress;
+    int voicesCreated = 0;
+    ReadAloud readAloud{*station, lecturesModules(), [this] {
+                            ++voicesCreated;
+                            return std::make_unique<RecordingVoice>(m_calls);
+                        }};
+
+private:
+    Strings m_screens;
+    std::map<std::string, std::unique_ptr<ModuleSession>, std::less<>> m_sessions;
+    Strings m_calls;
+};
+
+const std::string Presentation1 =
+    "say On va vous poser 30 questions sur les métiers que vous aimeriez pratiquer sur les gens à qui vous aimeriez "
+    "ressembler, sur les qualités que vous pensez avoir, et cetera. On va donc vous demander de penser à votre propre "
+    "personne et de répondre en toute honnéteté car c'est pour vous que vous faites ce questionnaire.";
+
+TEST_F(SpokenVisit, Epp5VisitReadsEachScreenAndStopsAtEachAnswer) {
+    startWith("junior", true);
+    auto& epp5 = opened<Epp5Session>(Ecran::PreEPP5);
+    EXPECT_EQ(heard(),
+              (Strings{"say Exploration Personnalité Professionnelle (e pé pé cinq)", Presentation1,
+                       "say L'ordinateur gardera toutes vos réponses en mémoire, il les triera, les classera "
+                       "et vous donnera une sorte de portrait schématique...",
+                       "say Faites lire votre bilan à votre entourage, discutez-le en famille, discutez-en avec "
+                       "la ou le Psychologue de l'Education Nationale (spécialité éducation, développement "
+                       "et conseil en orientation scolaire et professionnelle)..."}));
+
+    answer([&] { epp5.commencer(); });
+    EXPECT_EQ(heard(), (Strings{"stop", "say Vous aimez savoir comment fonctionnent les appareils", "say Oui vraiment",
+                                "say Sans plus", "say Pas du tout"}));
+
+    // The pupil answers before the end: silence, then the next statement from its start.
+    answer([&] { epp5.repondre(2); });
+    EXPECT_EQ(heard(), (Strings{"stop", "say Vous êtes adroit de vos mains", "say Oui vraiment", "say Sans plus",
+                                "say Pas du tout"}));
+    // "Écouter": the same screen again.
+    readAloud.repeter();
+    EXPECT_EQ(heard(), (Strings{"stop", "say Vous êtes adroit de vos mains", "say Oui vraiment", "say Sans plus",
+                                "say Pas du tout"}));
+    // A key that changes nothing stops the voice and reads nothing again.
+    answer([&] { epp5.questionnaireCharacter(U'x'); });
+    EXPECT_EQ(heard(), (Strings{"stop"}));
+
+    for (int q = 2; q < 25; ++q)
+        answer([&] { epp5.repondre(q % 3); });
+    EXPECT_EQ(heard().back(), "say aucune action");
+    answer([&] { epp5.retour(); });
+    EXPECT_EQ(heard(), (Strings{"stop", "say Vous aimeriez bien travailler dans la comptabilité", "say Oui vraiment",
+                                "say Sans plus", "say Pas du tout"}));
+    answer([&] { epp5.repondre(1); });
+    EXPECT_EQ(heard(),
+              (Strings{"stop",
+                       "say De ces 4 actions que l'on peut faire sur un appareil, combien vous plaisent? "
+                       "DEMONTER - REPARER - NETTOYER - MESURER",
+                       "say 4 actions", "say 3 actions", "say 2 actions", "say 1 action", "say aucune action"}));
+    for (int q = 25; q < 30; ++q)
+        answer([&] { epp5.repondre(4); });
+    heard();
+
+    // The last answer opens the results: the ranked categories, then the texts under them.
+    answer([&] { epp5.repondre(4); });
+    const Strings results = heard();
+    // A stop, the six categories with their scores, the two texts.
+    ASSERT_EQ(results.size(), 9u);
+    EXPECT_EQ(results[0], "stop");
+    EXPECT_EQ(std::count(results.begin(), results.end(), "stop"), 1);
+    // The category first in rank with its score, said without the leading zero the chart shows.
+    EXPECT_EQ(results[1], "say Social-aide 11");
+    EXPECT_EQ(results[results.size() - 2],
+              "say Vos résultats sont affichés en 6 catégories qui représentent chacune un élément de votre "
+              "personnalité professionnelle. Vos dominantes sont en tête de liste");
+
+    answer([&] { epp5.suiteResultats(); });
+    const Strings descriptions = heard();
+    ASSERT_EQ(descriptions.size(), 5u);
+    EXPECT_EQ(descriptions[0], "stop");
+    EXPECT_EQ(descriptions[1].rfind("say ", 0), 0u);
+
+    // The end of the module returns to the choice screen, which reads nothing: the voice stops and stays silent.
+    dialogs.answerMessage(DialogAnswer::No);
+    answer([&] { epp5.finModule(); });
+    EXPECT_EQ(heard(), Strings{"stop"});
+    EXPECT_FALSE(readAloud.ecranLu());
+    EXPECT_EQ(voicesCreated, 1);
+}
+
+TEST_F(SpokenVisit, Ear5VisitReadsEachTradeWithItsRatingsThenTheGroupedTrades) {
+    startWith("1", true);
+    writeBytes(file("Metiers.txt"), readBytes(std::filesystem::path(ORIBEL_SOURCE_DATA) / "Metiers.txt"));
+    auto& ear5 = opened<Ear5Session>(Ecran::PreEAR5);
+    heard();
+    answer([&] { ear5.commencer(); });
+    const Strings ratings{"say Très intéressante", "say Intéressante", "say Sans plus", "say Peu intéressante",
+                          "say Pas intéressante"};
+    Strings first{"stop", "say Cuisinier ou cuisinière"};
+    first.insert(first.end(), ratings.begin(), ratings.end());
+    EXPECT_EQ(heard(), first);
+
+    answer([&] { ear5.noter(4); });
+    Strings second{"stop", "say Boulanger ou boulangère"};
+    second.insert(second.end(), ratings.begin(), ratings.end());
+    EXPECT_EQ(heard(), second);
+
+    for (int trade = 2; trade <= 58; ++trade)
+        answer([&] { ear5.noter(trade == 2 ? 4 : 0); });
+    const Strings result = heard();
+    ASSERT_FALSE(result.empty());
+    // The grouped trades with their diplomas, said as a person reads them.
+    const auto said = std::find_if(result.begin(), result.end(), [](const std::string& c) {
+        return c.find("Boulanger ou boulangère") != std::string::npos;
+    });
+    ASSERT_NE(said, result.end());
+    EXPECT_NE(said->find("cé a pé Boulanger"), std::string::npos) << *said;
+    EXPECT_NE(said->find("bac pro Boulanger-pâtissier"), std::string::npos) << *said;
+    EXPECT_EQ(said->find("CAP"), std::string::npos) << *said;
+    EXPECT_EQ(said->find('/'), std::string::npos) << *said;
+}
+
+TEST_F(SpokenVisit, NothingIsReadNorAnyVoiceCreatedWhenTheCentreDidNotTurnItOn) {
+    struct Case {
+        const char* lectureVoix;
+        bool junior;
+    };
+    for (const Case c : {Case{"", true}, Case{"0", true}, Case{"junior", false}}) {
+        startWith(c.lectureVoix, c.junior);
+        auto& epp5 = opened<Epp5Session>(Ecran::PreEPP5);
+        answer([&] { epp5.commencer(); });
+        answer([&] { epp5.repondre(2); });
+        readAloud.repeter();
+        EXPECT_FALSE(readAloud.ecranLu()) << c.lectureVoix;
+    }
+    EXPECT_EQ(voicesCreated, 0);
+    EXPECT_TRUE(heard().empty());
+}
+
+TEST_F(SpokenVisit, EndOfVisitReadsItsQuestionAndAnswers) {
+    startWith("1", false);
+    show(Ecran::Termine);
+    settle();
+    EXPECT_EQ(heard(), (Strings{"say Merci de répondre sincèrement",
+                                "say Vous avez trouvé ce questionnaire :", "say Trés intéressant", "say Intéressant",
+                                "say Sans plus", "say Peu intéressant", "say Pas intéressant du tout"}));
+}
+
+} // namespace
+} // namespace oribel::test
