@@ -20,9 +20,9 @@ void ajouterLecturesEar(ScreenReadings& readings) {
         readings.addFor<EarSession>("EAR", screen, texts);
     };
     add(Ecran::PreEAR, [](const Station&, const EarSession& s) { return lecturePresentation(s); });
-    add(Ecran::QuestionsEAR, [](const Station&, const EarSession& s) {
+    add(DescriptionEAR.ecranQuestions, [](const Station&, const EarSession& s) {
         std::vector<std::string> texts{s.texteActivite()};
-        appendCases(texts, EarSession::cases());
+        appendCases(texts, s.cases());
         return texts;
     });
     add(Ecran::ResEAR, [](const Station&, const EarSession& s) {
@@ -36,9 +36,9 @@ void ajouterLecturesEar5(ScreenReadings& readings) {
     };
     add(Ecran::PreEAR5, [](const Station&, const Ear5Session& s) { return lecturePresentation(s); });
     // The trade's name, then the five ratings.
-    add(Ecran::QuestionsEAR5, [](const Station&, const Ear5Session& s) {
+    add(DescriptionEAR5.ecranQuestions, [](const Station&, const Ear5Session& s) {
         std::vector<std::string> texts{s.texteMetier()};
-        appendCases(texts, Ear5Session::cases());
+        appendCases(texts, s.cases());
         return texts;
     });
     add(Ecran::ResEar5, [](const Station&, const Ear5Session& s) {

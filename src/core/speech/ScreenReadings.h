@@ -45,7 +45,7 @@ private:
 
 // A module's presentation page: its title, then its paragraphs.
 template <class Session> std::vector<std::string> lecturePresentation(const Session& session) {
-    std::vector<std::string> texts{Session::titrePresentation()};
+    std::vector<std::string> texts{session.titrePresentation()};
     for (std::string& text : session.textesPresentation())
         texts.push_back(std::move(text));
     return texts;
