@@ -150,7 +150,7 @@ static void EarReportToPdf(benchmark::State& state) {
     earPupil(bench);
     test::RecordingProgress progress;
     for (auto _ : state)
-        ImprimeEAR(*bench.station, progress);
+        RapportEAR.imprimer(*bench.station, progress);
 }
 BENCHMARK(EarReportToPdf)->Unit(benchmark::kMillisecond);
 
@@ -176,7 +176,7 @@ static void Ear5ReportToPdf(benchmark::State& state) {
     ear5Pupil(bench);
     test::RecordingProgress progress;
     for (auto _ : state)
-        ImprimeEAR5(*bench.station, progress);
+        RapportEAR5.imprimer(*bench.station, progress);
 }
 BENCHMARK(Ear5ReportToPdf)->Unit(benchmark::kMillisecond);
 

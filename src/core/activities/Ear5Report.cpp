@@ -98,8 +98,4 @@ void writeText(ReportSink& s, const Ear5ReportData& d) {
 
 const ModuleReport RapportEAR5 = laidOutReport(reportData, {"EAR5", writePrinted, writeText});
 
-void ImprimeEAR5(Station& station, PrintProgress& progress) {
-    RapportEAR5.imprimer(station, progress);
-}
-
 } // namespace oribel

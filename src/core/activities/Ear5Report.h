@@ -9,7 +9,4 @@ namespace oribel {
 // The report of the passation's ReponsesEAR5 over Metiers.txt on disk.
 extern const ModuleReport RapportEAR5;
 
-// Prints it: the print button of the results.
-void ImprimeEAR5(Station& station, PrintProgress& progress);
-
 } // namespace oribel

@@ -1,7 +1,7 @@
 #include "activities/Ear5Session.h"
 
 #include "activities/ActivityResults.h"
-#include "activities/Ear5Report.h"
+#include "activities/Ear5Module.h"
 #include "station/Passation.h"
 #include "station/Station.h"
 #include "storage/TextFormat.h"
@@ -46,21 +46,12 @@ std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses
 }
 
 const RatingDescription DescriptionEAR5{
-    .code = "EAR5",
-    .boite = 4,
-    .ecranPresentation = Ecran::PreEAR5,
+    .module = Ear5Module,
     .ecranQuestions = "oribel_Ear5",
-    .ecranResultat = Ecran::ResEar5,
     .titrePresentation = "Exploration Activité Recherchée (EAR5)",
     .titreQuestions = "E.A.R 5. Exploration des Activités Recherchées",
     .apresRetour = " /",
-    .cases = {{
-        {"Très intéressante", 4},
-        {"Intéressante", 3},
-        {"Sans plus", 2},
-        {"Peu intéressante", 1},
-        {"Pas intéressante", 0},
-    }},
+    .cases = {"Très intéressante", "Intéressante", "Sans plus", "Peu intéressante", "Pas intéressante"},
     .reponses = &Passation::ReponsesEAR5,
     // The junior series reaches its last-passation file at the end of the visit.
     .ecritDernierePassation = false,
@@ -79,16 +70,7 @@ const RatingDescription DescriptionEAR5{
     .fichier = fichierMetiers,
     .textesPresentation = presentationEAR5,
     .texteResultat = resultatEAR5,
-    .imprimer = ImprimeEAR5,
 };
-
-Ear5Session::Ear5Session(Station& station, Navigator& navigator, PrintProgress& progress)
-    : RatingSession(DescriptionEAR5, station, navigator, progress) {}
-
-std::optional<int> Ear5Session::lireFichier(const std::filesystem::path& chemin) {
-    m_file = chargerMetiers(chemin);
-    return m_file.loaded() ? std::optional(m_file.questions()) : std::nullopt;
-}
 
 std::string Ear5Session::texteMetier() const {
     return CrLf + metier(m_file, questionCourante()).nom;

@@ -22,18 +22,13 @@ std::vector<int> notesEAR5(const FichierMetiers& file, std::string_view reponses
 // The EAR5 among the rating modules.
 extern const RatingDescription DescriptionEAR5;
 
-class Ear5Session : public RatingSession {
+class Ear5Session : public RatingSessionSur<FichierMetiers, chargerMetiers> {
 public:
-    Ear5Session(Station& station, Navigator& navigator, PrintProgress& progress);
+    Ear5Session(Station& station, Navigator& navigator, PrintProgress& progress)
+        : RatingSessionSur(DescriptionEAR5, station, navigator, progress) {}
 
     // A line break, then the trade's name.
     std::string texteMetier() const;
-
-protected:
-    std::optional<int> lireFichier(const std::filesystem::path& chemin) override;
-
-private:
-    FichierMetiers m_file;
 };
 
 } // namespace oribel

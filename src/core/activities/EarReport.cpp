@@ -125,8 +125,4 @@ void writeText(ReportSink& s, const EarReportData& d) {
 
 const ModuleReport RapportEAR = laidOutReport(reportData, {"EAR", writePrinted, writeText});
 
-void ImprimeEAR(Station& station, PrintProgress& progress) {
-    RapportEAR.imprimer(station, progress);
-}
-
 } // namespace oribel

@@ -9,7 +9,4 @@ namespace oribel {
 // The report of the passation's ReponsesEAR over the activity file on disk.
 extern const ModuleReport RapportEAR;
 
-// Prints it: the print button of the results.
-void ImprimeEAR(Station& station, PrintProgress& progress);
-
 } // namespace oribel

@@ -1,7 +1,7 @@
 #include "activities/EarSession.h"
 
 #include "activities/ActivityResults.h"
-#include "activities/EarReport.h"
+#include "activities/EarModule.h"
 #include "station/Passation.h"
 #include "station/Station.h"
 
@@ -43,21 +43,12 @@ std::string resultatEAR(const Station& station, const std::filesystem::path& che
 } // namespace
 
 const RatingDescription DescriptionEAR{
-    .code = "EAR",
-    .boite = 2,
-    .ecranPresentation = Ecran::PreEAR,
+    .module = EarModule,
     .ecranQuestions = "Oribel_Ear",
-    .ecranResultat = Ecran::ResEAR,
     .titrePresentation = "Exploration Activité Recherchée (EAR)",
     .titreQuestions = "E.A.R. Exploration des Activités Recherchées",
     .apresRetour = "/",
-    .cases = {{
-        {"Très intéressant", 4},
-        {"Intéressant", 3},
-        {"Sans plus", 2},
-        {"Peu intéressant", 1},
-        {"Pas du tout intéressant", 0},
-    }},
+    .cases = {"Très intéressant", "Intéressant", "Sans plus", "Peu intéressant", "Pas du tout intéressant"},
     .reponses = &Passation::ReponsesEAR,
     .ecritDernierePassation = true,
     .titreResultat = "Voici les résultats de votre exploration des activités",
@@ -74,16 +65,7 @@ const RatingDescription DescriptionEAR{
     .fichier = fichierActivites,
     .textesPresentation = presentationEAR,
     .texteResultat = resultatEAR,
-    .imprimer = ImprimeEAR,
 };
-
-EarSession::EarSession(Station& station, Navigator& navigator, PrintProgress& progress)
-    : RatingSession(DescriptionEAR, station, navigator, progress) {}
-
-std::optional<int> EarSession::lireFichier(const std::filesystem::path& chemin) {
-    m_file = chargerActivites(chemin);
-    return m_file.loaded() ? std::optional(m_file.questions()) : std::nullopt;
-}
 
 std::string EarSession::texteActivite() const {
     return activite(m_file, questionCourante()).texte;

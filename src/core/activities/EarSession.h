@@ -17,21 +17,16 @@ inline constexpr std::string_view PreEAR = "Oribel_PreEAR";
 inline constexpr std::string_view ResEAR = "Oribel_ResEAR";
 } // namespace Ecran
 
-class EarSession : public RatingSession {
+class EarSession : public RatingSessionSur<FichierActivites, chargerActivites> {
 public:
-    EarSession(Station& station, Navigator& navigator, PrintProgress& progress);
+    EarSession(Station& station, Navigator& navigator, PrintProgress& progress)
+        : RatingSessionSur(DescriptionEAR, station, navigator, progress) {}
 
     // The activity on display and its advice.
     std::string texteActivite() const;
     std::string conseilActivite() const;
     // 16 points times RatioY.
     double taillePoliceActivite() const;
-
-protected:
-    std::optional<int> lireFichier(const std::filesystem::path& chemin) override;
-
-private:
-    FichierActivites m_file;
 };
 
 } // namespace oribel

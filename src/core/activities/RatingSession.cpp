@@ -30,12 +30,12 @@ void RatingSession::commencer() {
         m_station.dialogs().message("Attention, le fichier " + std::string(fichier.nomAbsent) +
                                         " n'est pas sur le disque dur. Il est donc impossible de poursuivre.",
                                     "Impossible de travailler", MessageIcon::Error, MessageButtons::Ok);
-        m_navigator.close(m_description.ecranPresentation);
+        m_navigator.close(m_description.module.ecranPresentation());
         m_navigator.show(Ecran::Choix);
         return;
     }
     m_questions.commencer(*count);
-    m_navigator.close(m_description.ecranPresentation);
+    m_navigator.close(m_description.module.ecranPresentation());
     m_navigator.show(m_description.ecranQuestions);
 }
 
@@ -50,7 +50,7 @@ void RatingSession::noter(int note) {
     m_station.passation.*m_description.reponses = m_questions.ligneReponses();
     if (m_description.ecritDernierePassation)
         EcrireDernierePassation(m_station);
-    m_navigator.show(m_description.ecranResultat);
+    m_navigator.show(m_description.module.premierEcranResultat());
 }
 
 void RatingSession::retour() {
@@ -95,26 +95,26 @@ void RatingSession::finModule() {
         return;
     }
     p.ModuleTermine = true;
-    m_navigator.moduleTermine(m_description.boite);
+    m_navigator.moduleTermine(m_description.module.boite());
     if (p.ModeImpression == 0) {
         const DialogAnswer imprimer = m_station.dialogs().message(std::string(m_description.questionImpression),
                                                                   std::string(m_description.titreImpression),
                                                                   MessageIcon::Question, MessageButtons::YesNo);
         if (imprimer == DialogAnswer::Yes)
-            m_description.imprimer(m_station, m_progress);
+            m_description.module.imprimer(m_station, m_progress);
         else
             p.NonImprime = true;
     }
     m_questions.abandonner();
-    for (std::string_view ecran : {m_description.ecranResultat, m_description.ecranQuestions})
+    for (std::string_view ecran : {m_description.module.premierEcranResultat(), m_description.ecranQuestions})
         m_navigator.close(ecran);
     m_navigator.show(Ecran::Choix);
 }
 
 void RatingSession::suiteRelecture() {
-    m_navigator.close(m_description.ecranResultat);
+    m_navigator.close(m_description.module.premierEcranResultat());
     const auto& [premier, second] = m_description.suiteRelecture;
-    relectureSuivante(m_station, m_navigator, m_description.code, {premier, second});
+    relectureSuivante(m_station, m_navigator, m_description.module.code(), {premier, second});
 }
 
 bool RatingSession::estSuite(char32_t typed) {

@@ -31,17 +31,15 @@ struct FichierNotation {
 
 // A rating module's own things. Constant data, so that both its session and its screens can read it.
 struct RatingDescription {
-    std::string_view code; // "EAR"
-    int boite;             // its box of the choice screen, told when the module ends
-    std::string_view ecranPresentation;
+    // The module it is: its code, box, presentation and result screens, and its printed report.
+    const Module& module;
     std::string_view ecranQuestions;
-    std::string_view ecranResultat;
     std::string_view titrePresentation;
     std::string_view titreQuestions;
     // What joins the item and the count in the counter after a step back.
     std::string_view apresRetour;
     // The answer boxes of the question screen, left to right.
-    std::array<CaseNote, 5> cases;
+    std::array<std::string_view, 5> cases;
     // The answer line the passation keeps (ReponsesEAR).
     std::string Passation::*reponses;
     // Whether the last rating writes the last-passation file at once, or the end of the visit does.
@@ -60,7 +58,6 @@ struct RatingDescription {
     std::vector<std::string> (*textesPresentation)(const Station& station);
     // The grouped result of the passation's answer line over the item file at `chemin`, read again.
     std::string (*texteResultat)(const Station& station, const std::filesystem::path& chemin);
-    void (*imprimer)(Station& station, PrintProgress& progress);
 };
 
 class RatingSession : public ModuleSession {
@@ -79,7 +76,11 @@ public:
     std::string titreQuestions() const { return std::string(m_description.titreQuestions); }
     int questionCourante() const { return m_questions.question(); }
     std::string compteur() const { return m_questions.compteur(); }
-    const std::array<CaseNote, 5>& cases() const { return m_description.cases; }
+    // The description's boxes rate 4 down to 0.
+    std::array<CaseNote, 5> cases() const {
+        const auto& c = m_description.cases;
+        return {{{c[0], 4}, {c[1], 3}, {c[2], 2}, {c[3], 1}, {c[4], 0}}};
+    }
     void noter(int note);
     void retour();
     // STOP or S: back to the choice screen, nothing scored.
@@ -119,6 +120,20 @@ private:
     Navigator& m_navigator;
     PrintProgress& m_progress;
     RatingQuestionnaire m_questions;
+};
+
+// A rating session over an item file of type Fichier, read with `charger`.
+template <class Fichier, Fichier (*charger)(const std::filesystem::path&)>
+class RatingSessionSur : public RatingSession {
+protected:
+    using RatingSession::RatingSession;
+
+    std::optional<int> lireFichier(const std::filesystem::path& chemin) override {
+        m_file = charger(chemin);
+        return m_file.loaded() ? std::optional(m_file.questions()) : std::nullopt;
+    }
+
+    Fichier m_file;
 };
 
 } // namespace oribel

@@ -17,7 +17,7 @@ const QColor LightYellow(255, 255, 224);
 const QColor ReturnGrey(192, 192, 192);
 
 const RatingScreensDescription EcransEAR5{
-    .module = DescriptionEAR5,
+    .notation = DescriptionEAR5,
     .presentation = {{1200, 500}, {1800, 1000}, {2900, 2000}, {5000, 1100}},
     .pointsResultat = 9,
 };

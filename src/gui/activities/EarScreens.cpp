@@ -15,7 +15,7 @@ namespace {
 const QColor BarGrey(192, 192, 192);
 
 const RatingScreensDescription EcransEAR{
-    .module = DescriptionEAR,
+    .notation = DescriptionEAR,
     .presentation = {{1200, 500}, {1800, 1000}, {2900, 1700}, {4700, 1200}},
     .pointsResultat = 9.75,
 };

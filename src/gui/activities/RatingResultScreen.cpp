@@ -59,7 +59,7 @@ RatingResultScreen::RatingResultScreen(Station& station, RatingSession& session,
     // screen, a finger's width on a large one.
     setScrollBarThickness(m_text->verticalScrollBar(), static_cast<int>(std::lround(240 * station.ratios.x / twips)));
     keepIndentOfWrappedLines(m_text);
-    setObjectName(fromView(module.ecranResultat));
+    setObjectName(fromView(module.module.premierEcranResultat()));
 }
 
 void RatingResultScreen::suite(bool) {

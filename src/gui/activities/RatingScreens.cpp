@@ -93,20 +93,21 @@ void RatingQuestionScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescription& description) {
-    const RatingDescription& module = description.module;
-    screens.addFor<RatingSession>(module.code, module.ecranPresentation,
+    const Module& module = description.notation.module;
+    screens.addFor<RatingSession>(module.code(), module.ecranPresentation(),
                                   [&description](Station& station, RatingSession& session, QWidget* parent) {
                                       return new PresentationScreen(
-                                          station.ratios, nomEcran(description.module.ecranPresentation),
+                                          station.ratios, nomEcran(description.notation.module.ecranPresentation()),
                                           fromStation(session.titrePresentation()), session.textesPresentation(),
                                           description.presentation, Qt::AlignCenter,
                                           [&session](char32_t typed) { session.presentationCharacter(typed); },
                                           [&session] { session.commencer(); }, parent);
                                   });
-    screens.addFor<RatingSession>(
-        module.code, module.ecranResultat, [&description](Station& station, RatingSession& session, QWidget* parent) {
-            return new RatingResultScreen(station, session, description.pointsResultat, parent);
-        });
+    screens.addFor<RatingSession>(module.code(), module.premierEcranResultat(),
+                                  [&description](Station& station, RatingSession& session, QWidget* parent) {
+                                      return new RatingResultScreen(station, session, description.pointsResultat,
+                                                                    parent);
+                                  });
 }
 
 } // namespace oribel

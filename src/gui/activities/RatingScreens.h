@@ -20,7 +20,7 @@ class Station;
 
 // What a rating module's screens hold of their own, besides its question screen.
 struct RatingScreensDescription {
-    const RatingDescription& module;
+    const RatingDescription& notation;
     // Where the paragraphs of the presentation page stand.
     std::vector<PlaceTexte> presentation;
     // The size of the result text.
@@ -70,7 +70,7 @@ void ajouterEcransNotation(ModuleScreens& screens, const RatingScreensDescriptio
                            ItemDisplay (*display)(RatingQuestionScreen& screen, Session& session)) {
     ajouterEcransNotation(screens, description);
     screens.addFor<Session>(
-        description.module.code, description.module.ecranQuestions,
+        description.notation.module.code(), description.notation.ecranQuestions,
         [display](Station& station, Session& session, QWidget* parent) {
             return new RatingQuestionScreen(
                 station, session,

@@ -178,7 +178,7 @@ TEST_F(Ear5Test, WithoutATradesFileNoTradeIsListed) {
     ASSERT_EQ(RapportEAR5.editionTexte(*station), WriteStatus::Ok);
     EXPECT_EQ(readBytes(file("Martin Léo.txt")), readBytes(Expected / "ear5_sans_fichier_metiers.txt"));
 
-    ImprimeEAR5(*station, progress);
+    RapportEAR5.imprimer(*station, progress);
     std::istringstream in(readBytes(Expected / "ear5_imprime_sans_fichier_metiers.txt"));
     Strings expected;
     for (std::string line; std::getline(in, line);)
@@ -189,7 +189,7 @@ TEST_F(Ear5Test, WithoutATradesFileNoTradeIsListed) {
 TEST_F(Ear5Test, PrintedReportMatchesTheExpectedLines) {
     station->passation.NomPrenom = "Martin Léo";
     station->passation.ReponsesEAR5 = " 4 3 0 1";
-    ImprimeEAR5(*station, progress);
+    RapportEAR5.imprimer(*station, progress);
     std::istringstream in(readBytes(Expected / "ear5_imprime_martin_leo.txt"));
     Strings expected;
     for (std::string line; std::getline(in, line);)

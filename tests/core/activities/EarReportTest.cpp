@@ -87,7 +87,7 @@ TEST_F(EarReportTest, ReferencesOfTheKiosqueAreItsDomains) {
 
 TEST_F(EarReportTest, PrintedReportMatchesTheExpectedLines) {
     passe("Dupont Léa", 0, " 4 0 3 4 2 1");
-    ImprimeEAR(*station, progress);
+    RapportEAR.imprimer(*station, progress);
     std::istringstream in(readBytes(Expected / "ear_imprime_dupont_lea.txt"));
     Strings expected;
     for (std::string line; std::getline(in, line);)
@@ -104,7 +104,7 @@ TEST_F(EarReportTest, PrintedReportMatchesTheExpectedLines) {
     printer.runs.clear();
     printer.documents.clear();
     passe("", 2, " 4 4 4 4");
-    ImprimeEAR(*station, progress);
+    RapportEAR.imprimer(*station, progress);
     const Strings lines = test::printedLines(printer, 1);
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[3], "     Questionnaire    passé le 09/03/26");
