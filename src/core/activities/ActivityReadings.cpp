@@ -21,7 +21,9 @@ void ajouterLecturesEar(ScreenReadings& readings) {
     };
     add(Ecran::PreEAR, [](const Station&, const EarSession& s) { return lecturePresentation(s); });
     add(DescriptionEAR.ecranQuestions, [](const Station&, const EarSession& s) {
-        std::vector<std::string> texts{s.texteActivite()};
+        std::vector<std::string> texts{std::string(RatingSession::Question), s.texteActivite()};
+        if (std::string advice = s.conseilActivite(); !advice.empty())
+            texts.push_back(std::move(advice));
         appendCases(texts, s.cases());
         return texts;
     });
@@ -35,9 +37,9 @@ void ajouterLecturesEar5(ScreenReadings& readings) {
         readings.addFor<Ear5Session>("EAR5", screen, texts);
     };
     add(Ecran::PreEAR5, [](const Station&, const Ear5Session& s) { return lecturePresentation(s); });
-    // The trade's name, then the five ratings.
+    // The question, the trade's name, then the five ratings.
     add(DescriptionEAR5.ecranQuestions, [](const Station&, const Ear5Session& s) {
-        std::vector<std::string> texts{s.texteMetier()};
+        std::vector<std::string> texts{std::string(RatingSession::Question), s.texteMetier()};
         appendCases(texts, s.cases());
         return texts;
     });

@@ -72,7 +72,8 @@ public:
     void commencer();
     void presentationCharacter(char32_t typed);
 
-    // Question screen.
+    // Question screen: the question asked of every item, the item's number, its boxes.
+    static constexpr std::string_view Question = "Que pensez vous de cette activité professionnelle ?";
     std::string titreQuestions() const { return std::string(m_description.titreQuestions); }
     int questionCourante() const { return m_questions.question(); }
     std::string compteur() const { return m_questions.compteur(); }

@@ -32,7 +32,9 @@ RatingQuestionScreen::RatingQuestionScreen(Station& station, RatingSession& sess
     m_numQuestion =
         addText(this, "NumQuestion", "", Qt::white, "Arial", 14.25, true, false, Qt::AlignRight | Qt::AlignVCenter);
     place(m_numQuestion, ControlKind::Label, 7400, 200, 1800, 500, 14.25);
-    place(addText(this, "Question", "Que pensez vous de cette activité professionnelle ?", Qt::white, "Arial", 12),
+    place(addText(this, "Question",
+                  QString::fromUtf8(RatingSession::Question.data(), qsizetype(RatingSession::Question.size())),
+                  Qt::white, "Arial", 12),
           ControlKind::Label, 600, 800, 8400, 400, 12);
 
     m_display = display(*this);

@@ -252,12 +252,12 @@ TEST_F(SpokenVisit, Ear5VisitReadsEachTradeWithItsRatingsThenTheGroupedTrades) {
     answer([&] { ear5.commencer(); });
     const Strings ratings{"say Très intéressante", "say Intéressante", "say Sans plus", "say Peu intéressante",
                           "say Pas intéressante"};
-    Strings first{"stop", "say Cuisinier ou cuisinière"};
+    Strings first{"stop", "say Que pensez vous de cette activité professionnelle ?", "say Cuisinier ou cuisinière"};
     first.insert(first.end(), ratings.begin(), ratings.end());
     EXPECT_EQ(heard(), first);
 
     answer([&] { ear5.noter(4); });
-    Strings second{"stop", "say Boulanger ou boulangère"};
+    Strings second{"stop", "say Que pensez vous de cette activité professionnelle ?", "say Boulanger ou boulangère"};
     second.insert(second.end(), ratings.begin(), ratings.end());
     EXPECT_EQ(heard(), second);
 
