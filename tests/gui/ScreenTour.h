@@ -142,15 +142,7 @@ public:
 
     // The EVP of a pupil of the main series, a box selected with the keyboard, then the ELA of a junior pupil.
     void values() {
-        openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageFille");
-        click("Situation5");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
-        expect("Oribel_choix");
+        toChoice("ImageFille", "Situation5");
         click("Impression1");
         click("Module2");
         expect("Oribel_PreEVP");
@@ -170,14 +162,7 @@ public:
         click("Suite");
         expect("Oribel_choix");
 
-        openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation1");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        toChoice("ImageGarcon", "Situation1");
         click("Impression1");
         click("Module4");
         expect("Oribel_PreEVp5");
@@ -196,15 +181,7 @@ public:
 
     // The choice of a pupil of the junior series, then the EPP5 from its presentation to the return.
     void juniorChoice() {
-        openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation1");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
-        expect("Oribel_choix");
+        toChoice("ImageGarcon", "Situation1");
         click("Impression1");
         look("choix-junior");
 
@@ -233,15 +210,7 @@ public:
 
     // The EAR of a pupil of the main series, the editor over its activity file, then the EAR5 of a junior pupil.
     void activities() {
-        openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageFille");
-        click("Situation5");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
-        expect("Oribel_choix");
+        toChoice("ImageFille", "Situation5");
         click("Impression1");
         click("Module3");
         expect("Oribel_PreEAR");
@@ -264,14 +233,7 @@ public:
         click("Suite");
         expect("Oribel_choix");
 
-        openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation1");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        toChoice("ImageGarcon", "Situation1");
         click("Impression1");
         click("Module5");
         expect("Oribel_PreEAR5");
@@ -384,6 +346,20 @@ protected:
 
 private:
     void look(const QString& name) { shown(name, front()); }
+
+    // A fresh station through its introduction and the identification (`sexe`, `situation`, the save-name
+    // question declined) to the choice screen.
+    void toChoice(const char* sexe, const char* situation) {
+        openStation({});
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click(sexe);
+        click(situation);
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        expect("Oribel_choix");
+    }
 
     // A fresh station laid out from data/ as ./run does, started in a window of the walk's size.
     void openStation(const LocalIni& ini) {

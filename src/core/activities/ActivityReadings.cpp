@@ -8,44 +8,44 @@ namespace oribel {
 
 namespace {
 
-void appendCases(std::vector<std::string>& texts, const std::array<CaseNote, 5>& cases) {
-    for (const CaseNote& box : cases)
-        texts.emplace_back(box.texte);
+// A rating module's screens: its presentation; the question, the item (`item`) and the boxes; its result.
+template <class Session>
+void ajouterLecturesNotation(ScreenReadings& readings, const RatingDescription& description,
+                             std::vector<std::string> (*item)(const Session& session)) {
+    const auto add = [&readings, &description](std::string_view screen, auto texts) {
+        readings.addFor<Session>(description.module.code(), screen, texts);
+    };
+    add(description.module.ecranPresentation(),
+        [](const Station&, const Session& s) { return lecturePresentation(s); });
+    add(description.ecranQuestions, [item](const Station&, const Session& s) {
+        std::vector<std::string> texts{std::string(RatingSession::Question)};
+        for (std::string& text : item(s))
+            texts.push_back(std::move(text));
+        for (const CaseNote& box : s.cases())
+            texts.emplace_back(box.texte);
+        return texts;
+    });
+    add(description.module.premierEcranResultat(), [](const Station&, const Session& s) {
+        return std::vector<std::string>{s.texteResultat(), s.conseilDocumentation()};
+    });
 }
 
 } // namespace
 
 void ajouterLecturesEar(ScreenReadings& readings) {
-    const auto add = [&readings](std::string_view screen, auto texts) {
-        readings.addFor<EarSession>("EAR", screen, texts);
-    };
-    add(Ecran::PreEAR, [](const Station&, const EarSession& s) { return lecturePresentation(s); });
-    add(DescriptionEAR.ecranQuestions, [](const Station&, const EarSession& s) {
-        std::vector<std::string> texts{std::string(RatingSession::Question), s.texteActivite()};
+    // The activity, then its advice when it has one.
+    ajouterLecturesNotation<EarSession>(readings, DescriptionEAR, [](const EarSession& s) {
+        std::vector<std::string> texts{s.texteActivite()};
         if (std::string advice = s.conseilActivite(); !advice.empty())
             texts.push_back(std::move(advice));
-        appendCases(texts, s.cases());
         return texts;
-    });
-    add(Ecran::ResEAR, [](const Station&, const EarSession& s) {
-        return std::vector<std::string>{s.texteResultat(), s.conseilDocumentation()};
     });
 }
 
 void ajouterLecturesEar5(ScreenReadings& readings) {
-    const auto add = [&readings](std::string_view screen, auto texts) {
-        readings.addFor<Ear5Session>("EAR5", screen, texts);
-    };
-    add(Ecran::PreEAR5, [](const Station&, const Ear5Session& s) { return lecturePresentation(s); });
-    // The question, the trade's name, then the five ratings.
-    add(DescriptionEAR5.ecranQuestions, [](const Station&, const Ear5Session& s) {
-        std::vector<std::string> texts{std::string(RatingSession::Question), s.texteMetier()};
-        appendCases(texts, s.cases());
-        return texts;
-    });
-    add(Ecran::ResEar5, [](const Station&, const Ear5Session& s) {
-        return std::vector<std::string>{s.texteResultat(), s.conseilDocumentation()};
-    });
+    // The trade's name.
+    ajouterLecturesNotation<Ear5Session>(
+        readings, DescriptionEAR5, [](const Ear5Session& s) { return std::vector<std::string>{s.texteMetier()}; });
 }
 
 } // namespace oribel
