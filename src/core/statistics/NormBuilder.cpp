@@ -134,28 +134,17 @@ ComptesEtalonnage compterEtalonnage(const std::vector<std::filesystem::path>& fi
         ComptesEtalonnage comptes;
     };
     ComptesEtalonnage comptes;
-    LectureSerie serie;
-    const std::uint64_t totale = tailleSerie(fichiers);
-    std::uint64_t avant = 0;
-    for (const std::filesystem::path& fichier : fichiers) {
-        std::vector<Partie> parties(processeurs);
-        std::vector<VisiteEnregistrement> visites;
-        for (Partie& partie : parties)
-            visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
-        std::uint64_t lus = 0;
-        const ProgressionLecture suivi = progressionDansSerie(progression, avant, totale);
-        const LectureEnParties lecture =
-            lireEnregistrementsEnParties(fichier, visites, [&](std::uint64_t n, std::uint64_t taille) {
-                lus = n;
-                if (suivi)
-                    suivi(n, taille);
-            });
-        avant += lus;
-        for (std::size_t i = 0; i < lecture.parties; ++i)
-            ajouterComptes(comptes, parties[i].comptes);
-        if (!ajouterLecture(serie, fichier, lecture.status, lecture.enregistrements, lecture.endommages))
-            break;
-    }
+    const LectureSerie serie = lireSerieAvec(
+        fichiers, progression, [&](const std::filesystem::path& fichier, const ProgressionLecture& suivi) {
+            std::vector<Partie> parties(processeurs);
+            std::vector<VisiteEnregistrement> visites;
+            for (Partie& partie : parties)
+                visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
+            const LectureEnParties lecture = lireEnregistrementsEnParties(fichier, visites, suivi);
+            for (std::size_t i = 0; i < lecture.parties; ++i)
+                ajouterComptes(comptes, parties[i].comptes);
+            return LectureFichier{lecture.status, lecture.enregistrements, lecture.endommages};
+        });
     comptes.lecture = serie.status;
     comptes.enregistrementsLus = serie.enregistrements;
     comptes.fichierEnDefaut = serie.fichierEnDefaut;

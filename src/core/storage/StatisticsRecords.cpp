@@ -68,10 +68,9 @@ std::string_view sansRetourChariot(const char* debut, const char* fin) {
 
 } // namespace
 
-std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe,
-                                                         std::string_view situation, std::string_view appreciation,
-                                                         std::string_view ligne2, std::string_view ligne3,
-                                                         std::string_view ligne4) {
+std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
+                                                         std::string_view appreciation, std::string_view ligne2,
+                                                         std::string_view ligne3, std::string_view ligne4) {
     std::string entete = junior ? "ORIBELS;" : "ORIBEL;";
     entete.append(sexe).append(";00;").append(situation).append(";").append(appreciation);
     return {std::move(entete), std::string(ligne2), std::string(ligne3), std::string(ligne4)};
@@ -427,50 +426,53 @@ std::uint64_t tailleSerie(const std::vector<std::filesystem::path>& fichiers) {
     return taille;
 }
 
-bool ajouterLecture(LectureSerie& serie, const std::filesystem::path& fichier, LectureStatus status,
-                    std::uint64_t enregistrements, std::uint64_t endommages) {
-    serie.enregistrements += enregistrements;
-    serie.endommages += endommages;
-    if (status == LectureStatus::Illisible) {
+namespace {
+
+// Adds the reading of one file of the series; false when it could not be read (the reading stops).
+bool ajouterLecture(LectureSerie& serie, const std::filesystem::path& fichier, const LectureFichier& lecture) {
+    serie.enregistrements += lecture.enregistrements;
+    serie.endommages += lecture.endommages;
+    if (lecture.status == LectureStatus::Illisible) {
         serie.status = LectureStatus::Illisible;
         serie.fichierEnDefaut = fichier;
         return false;
     }
-    if (status == LectureStatus::Lue)
+    if (lecture.status == LectureStatus::Lue)
         serie.status = LectureStatus::Lue;
     else if (serie.status == LectureStatus::Absente && serie.fichierEnDefaut.empty())
         serie.fichierEnDefaut = fichier;
     return true;
 }
 
-ProgressionLecture progressionDansSerie(const ProgressionLecture& progression, std::uint64_t avant,
-                                        std::uint64_t totale) {
-    if (!progression)
-        return {};
-    return [progression, avant, totale](std::uint64_t lus, std::uint64_t taille) {
-        progression(avant + lus, std::max(totale, avant + taille));
-    };
-}
+} // namespace
 
-LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
-                       const ProgressionLecture& progression) {
+LectureSerie lireSerieAvec(const std::vector<std::filesystem::path>& fichiers, const ProgressionLecture& progression,
+                           const LireFichier& lire) {
     LectureSerie serie;
     const std::uint64_t totale = tailleSerie(fichiers);
     std::uint64_t avant = 0;
     for (const std::filesystem::path& fichier : fichiers) {
+        // Told as the progression of the whole series: `avant` bytes of the files before it, `totale` in all.
         std::uint64_t lus = 0;
-        const ProgressionLecture suivi = progressionDansSerie(progression, avant, totale);
-        const LectureEnregistrements lecture =
-            lireEnregistrements(fichier, visite, [&](std::uint64_t n, std::uint64_t t) {
-                lus = n;
-                if (suivi)
-                    suivi(n, t);
-            });
+        const LectureFichier lecture = lire(fichier, [&](std::uint64_t n, std::uint64_t taille) {
+            lus = n;
+            if (progression)
+                progression(avant + n, std::max(totale, avant + taille));
+        });
         avant += lus;
-        if (!ajouterLecture(serie, fichier, lecture.status, lecture.enregistrements, lecture.endommages))
+        if (!ajouterLecture(serie, fichier, lecture))
             break;
     }
     return serie;
+}
+
+LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
+                       const ProgressionLecture& progression) {
+    return lireSerieAvec(fichiers, progression,
+                         [&visite](const std::filesystem::path& fichier, const ProgressionLecture& suivi) {
+                             const LectureEnregistrements lecture = lireEnregistrements(fichier, visite, suivi);
+                             return LectureFichier{lecture.status, lecture.enregistrements, lecture.endommages};
+                         });
 }
 
 WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, bool posteReseau,

@@ -22,10 +22,9 @@ inline constexpr const char* FichierStatistiquesJunior = "Resultat.pa5";
 
 // The four lines of a record: "ORIBEL;" (or "ORIBELS;") + sex + ";00;" + situation + ";" + satisfaction,
 // then the three module lines as given. Texts are UTF-8; the file takes them in Windows-1252.
-std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe,
-                                                         std::string_view situation, std::string_view appreciation,
-                                                         std::string_view ligne2, std::string_view ligne3,
-                                                         std::string_view ligne4);
+std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
+                                                         std::string_view appreciation, std::string_view ligne2,
+                                                         std::string_view ligne3, std::string_view ligne4);
 
 // One record as it stands in the file: Windows-1252 bytes, line ends removed. Views are valid during the
 // visit of the record only.
@@ -109,13 +108,19 @@ struct LectureSerie {
     std::filesystem::path fichierEnDefaut;
 };
 
-// Adds the reading of one file of the series; false when it could not be read (the reading stops).
-bool ajouterLecture(LectureSerie& serie, const std::filesystem::path& fichier, LectureStatus status,
-                    std::uint64_t enregistrements, std::uint64_t endommages);
-// The progression of one file of the series told as that of the whole series: `avant` bytes of the files
-// before it, `totale` bytes in all.
-ProgressionLecture progressionDansSerie(const ProgressionLecture& progression, std::uint64_t avant,
-                                        std::uint64_t totale);
+// What the reading of one file of a series gives.
+struct LectureFichier {
+    LectureStatus status = LectureStatus::Absente;
+    std::uint64_t enregistrements = 0;
+    std::uint64_t endommages = 0;
+};
+using LireFichier =
+    std::function<LectureFichier(const std::filesystem::path& fichier, const ProgressionLecture& progression)>;
+
+// Reads each file in turn with `lire`, the progression of each told as that of the whole series; the reading
+// stops at the first file that could not be read.
+LectureSerie lireSerieAvec(const std::vector<std::filesystem::path>& fichiers, const ProgressionLecture& progression,
+                           const LireFichier& lire);
 
 // lireEnregistrements over each file in turn, as one stream of records.
 LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
