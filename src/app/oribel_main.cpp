@@ -4,12 +4,15 @@
 #include "station/Clock.h"
 #include "station/MainWindow.h"
 #include "station/QtDialogs.h"
+#include "station/SaveListWarmup.h"
 #include "station/Station.h"
 #include "storage/FileOps.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
+#include <QTimer>
 
+#include <chrono>
 #include <clocale>
 
 int main(int argc, char* argv[]) {
@@ -31,5 +34,12 @@ int main(int argc, char* argv[]) {
     window.showFullScreen();
     window.fillScreen();
     window.loadHome();
+
+    // The saves are listed once while nobody waits on the station yet, so that the re-reading window finds
+    // them in the station's cache instead of reading each file on the share.
+    oribel::SaveListWarmup warmup;
+    QTimer::singleShot(std::chrono::seconds(3), &window, [&] {
+        warmup.start(station.cheminDossier(station.DossierResultats), station.directory());
+    });
     return application.exec();
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <mutex>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -73,8 +74,11 @@ constexpr unsigned ParallelReads = 16;
 } // namespace
 
 ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats,
-                                   const std::filesystem::path& dossierStation) {
+                                   const std::filesystem::path& dossierStation, const std::atomic<bool>* arret) {
     namespace fs = std::filesystem;
+    // Never destroyed: a listing in the background, held up by a share, may outlive main.
+    static std::mutex& uneALaFois = *new std::mutex;
+    const std::lock_guard enCours(uneALaFois);
     ListeSauvegardes liste;
     const auto entries = listDirectory(dossierResultats);
     if (!entries)
@@ -119,7 +123,7 @@ ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats
     names.reserve(toRead.size());
     for (const DirectoryEntry* entry : toRead)
         names.push_back(entry->name);
-    const std::vector<FileContent> starts = readFilePrefixes(dossierResultats, names, 6, ParallelReads);
+    const std::vector<FileContent> starts = readFilePrefixes(dossierResultats, names, 6, ParallelReads, arret);
     for (std::size_t i = 0; i < toRead.size(); ++i) {
         const DirectoryEntry& entry = *toRead[i];
         if (starts[i].failure == ReadFailure::ReadError)

@@ -1,6 +1,7 @@
 // Reading a saved visit (a named save, WORIBEL.SOS or WORIBELS.SOS) back into the Passation.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,8 +57,11 @@ struct ListeSauvegardes {
 // Costs about what listing the folder's names with their sizes and dates costs: what is known of each file
 // is kept in the cache of dossierStation (SaveListCache) and trusted while its name, size and time stay; the
 // other files are read many at a time. Nothing is ever written to dossierResultats: when it is the station's
-// folder itself, or dossierStation is empty, no cache is kept.
+// folder itself, or dossierStation is empty, no cache is kept. One listing runs at a time in a process: one
+// asked for while another runs waits for it, then finds the cache it left. Once *arret is set no more
+// files are read: the listing holds, and the cache keeps, only what was learnt by then.
 ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats,
-                                   const std::filesystem::path& dossierStation);
+                                   const std::filesystem::path& dossierStation,
+                                   const std::atomic<bool>* arret = nullptr);
 
 } // namespace oribel

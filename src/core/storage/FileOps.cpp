@@ -755,7 +755,7 @@ std::optional<std::vector<DirectoryEntry>> listDirectory(const fs::path& dir) {
 }
 
 std::vector<FileContent> readFilePrefixes(const fs::path& dir, const std::vector<std::string>& names,
-                                          std::size_t maxBytes, unsigned maxInFlight) {
+                                          std::size_t maxBytes, unsigned maxInFlight, const std::atomic<bool>* stop) {
     std::vector<FileContent> contents(names.size());
     if (names.empty())
         return contents;
@@ -769,8 +769,12 @@ std::vector<FileContent> readFilePrefixes(const fs::path& dir, const std::vector
     // Each thread takes the next name still to be read: at most maxInFlight requests wait at once.
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i = next++; i < names.size(); i = next++)
-            contents[i] = readPrefixAt(dirFd, names[i].c_str(), maxBytes);
+        for (std::size_t i = next++; i < names.size(); i = next++) {
+            if (stop && stop->load(std::memory_order_relaxed))
+                contents[i].failure = ReadFailure::Missing;
+            else
+                contents[i] = readPrefixAt(dirFd, names[i].c_str(), maxBytes);
+        }
     };
     const std::size_t threads = std::min<std::size_t>(std::max(maxInFlight, 1u), names.size());
     std::vector<std::thread> workers;

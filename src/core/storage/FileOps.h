@@ -3,6 +3,7 @@
 // they conflict between two opens of the same file even inside one process.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -209,9 +210,11 @@ struct DirectoryEntry {
 std::optional<std::vector<DirectoryEntry>> listDirectory(const std::filesystem::path& dir);
 
 // readFilePrefix of each of `names` in dir, in the same order, read by up to maxInFlight threads at a
-// time: a network share answers requests in parallel, so that many files cost about what one costs.
+// time: a network share answers requests in parallel, so that many files cost about what one costs. Once
+// *stop is set no more files are opened: the names not read by then come back Missing.
 std::vector<FileContent> readFilePrefixes(const std::filesystem::path& dir, const std::vector<std::string>& names,
-                                          std::size_t maxBytes, unsigned maxInFlight);
+                                          std::size_t maxBytes, unsigned maxInFlight,
+                                          const std::atomic<bool>* stop = nullptr);
 
 // Tests only: behave as a file system whose lock calls fail with ENOLCK.
 void simulateFileSystemWithoutLocks(bool simulate);

@@ -1,6 +1,7 @@
 // Listing the saves through the cache of the station's folder: what changed in the results folder since
 // the last listing shows, a cache that cannot be trusted is rebuilt, and the results folder is never written.
 #include "station/SaveFile.h"
+#include "station/SaveListWarmup.h"
 
 #include "storage/SaveListCache.h"
 #include "support/TempDirectory.h"
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -210,6 +212,48 @@ TEST_F(SaveListing, NothingIsWrittenInTheResultsFolder) {
     const auto same = listerSauvegardes(results(), results() / ".");
     EXPECT_EQ(same.noms, Strings{"Martin"});
     EXPECT_EQ(snapshot(results()), before);
+}
+
+// The station lists the saves once in the background: the re-reading window then finds every file in the
+// cache, and reads none of them on the share.
+TEST_F(SaveListing, TheWarmUpTeachesTheCacheEveryFile) {
+    writeOld("Alice", Save);
+    writeOld("Martin", Save);
+    writeOld("notes", NotASave);
+    const auto before = snapshot(results());
+
+    SaveListWarmup warmup;
+    ASSERT_TRUE(warmup.start(results(), station()));
+    EXPECT_FALSE(warmup.start(results(), station()));
+    ASSERT_TRUE(warmup.wait(std::chrono::seconds(30)));
+    EXPECT_EQ(cached("Alice"), true);
+    EXPECT_EQ(cached("Martin"), true);
+    EXPECT_EQ(cached("notes"), false);
+    EXPECT_EQ(snapshot(results()), before);
+    EXPECT_EQ(list(), (Strings{"Alice", "Martin"}));
+}
+
+// A listing stopped before it read a file learns nothing of it: the next listing reads it, instead of
+// trusting an entry that would hide a save.
+TEST_F(SaveListing, AStoppedListingLeavesWhatItDidNotReadToTheNext) {
+    writeOld("Alice", Save);
+    writeOld("notes", NotASave);
+
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(listerSauvegardes(results(), station(), &stop).noms, Strings{});
+    EXPECT_EQ(cached("Alice"), std::nullopt);
+    EXPECT_EQ(cached("notes"), std::nullopt);
+    EXPECT_EQ(list(), Strings{"Alice"});
+
+    // A warm-up given up as soon as started (the station closed at once) leaves the cache sound.
+    fs::remove(cacheFile());
+    writeOld("Martin", Save);
+    {
+        SaveListWarmup warmup;
+        warmup.start(results(), station());
+    }
+    EXPECT_EQ(list(), (Strings{"Alice", "Martin"}));
+    EXPECT_EQ(cached("Martin"), true);
 }
 
 } // namespace
