@@ -1,13 +1,18 @@
 // Saves every screen of a visit as PNG for a look by eye: the station's window, offscreen, on a
 // temporary demonstration station (data/ as ./run lays it out), at the screen sizes schools have.
 //
-//   Screenshots DOSSIER
+//   [ORIBEL_LECTURE=1] Screenshots DOSSIER
 //
+// ORIBEL_LECTURE=1 turns the read-aloud on for every pupil, with a voice that says nothing, to see where the
+// "Écouter" button goes.
 // Each picture is DOSSIER/NN-name-WxH.png. Stops with a message when a screen is not the one expected. Each
 // text shown cut is named on the error output ("texte coupé : ..."), and the run then fails.
 #include "CutTexts.h"
 #include "ScreenSizes.h"
 #include "ScreenTour.h"
+#include "speech/Voice.h"
+#include "station/MainWindow.h"
+#include "station/ReadAloudHook.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -24,15 +29,31 @@ using namespace oribel;
 
 namespace {
 
+struct SilentVoice : Voice {
+    void say(const std::string&) override {}
+    void stop() override {}
+};
+
 class ScreenshotWalk : public test::ScreenTour {
 public:
-    ScreenshotWalk(QString out, QSize size) : ScreenTour(size), m_out(std::move(out)) {}
+    ScreenshotWalk(QString out, QSize size, bool readAloud)
+        : ScreenTour(size), m_out(std::move(out)), m_readAloud(readAloud) {}
 
     int cuts() const { return m_cuts; }
 
 private:
+    void opened(test::GuiStation& gui) override {
+        if (!m_readAloud)
+            return;
+        test::writeFile(gui.path("Site.ini"), test::readFile(gui.path("Site.ini")) + "\nLectureVoix=1\n");
+        gui.window->readAloud()->core().changerVoix([] { return std::make_unique<SilentVoice>(); });
+        gui.window->loadHome();
+    }
+
     // The picture of what the station's screen shows, then the texts it shows cut.
     void shown(const QString& name, QWidget* root) override {
+        // The "Écouter" button is placed once the event that changed the screen is over.
+        QCoreApplication::processEvents();
         MainWindow& station = stationWindow();
         QPixmap picture = station.grab();
         if (root->isWindow()) {
@@ -57,6 +78,7 @@ private:
     }
 
     QString m_out;
+    bool m_readAloud = false;
     int m_count = 0;
     int m_cuts = 0;
 };
@@ -92,7 +114,7 @@ int main(int argc, char** argv) {
     int cuts = 0;
     try {
         for (QSize size : sizes) {
-            ScreenshotWalk walk(out, size);
+            ScreenshotWalk walk(out, size, qEnvironmentVariable("ORIBEL_LECTURE") == "1");
             walk.walkEverywhere();
             cuts += walk.cuts();
         }

@@ -38,8 +38,7 @@ int main(int argc, char* argv[]) {
     // The saves are listed once while nobody waits on the station yet, so that the re-reading window finds
     // them in the station's cache instead of reading each file on the share.
     oribel::SaveListWarmup warmup;
-    QTimer::singleShot(std::chrono::seconds(3), &window, [&] {
-        warmup.start(station.cheminDossier(station.DossierResultats), station.directory());
-    });
+    QTimer::singleShot(std::chrono::seconds(3), &window,
+                       [&] { warmup.start(station.cheminDossier(station.DossierResultats), station.directory()); });
     return application.exec();
 }

@@ -10,8 +10,9 @@ namespace {
 
 // The voice says "cap" for CAP and reads "3ème" as "trois ème".
 // clang-format off
-constexpr std::array<Prononciation, 21> Table{{
+constexpr std::array<Prononciation, 22> Table{{
     {"Bac pro", "bac pro"},
+    {"Bacpro", "bac pro"},
     {"CAPa", "cé a pé agricole"},
     {"CAP", "cé a pé"},
     {"BEP", "bé e pé"},

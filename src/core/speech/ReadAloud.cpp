@@ -3,6 +3,7 @@
 #include "speech/Pronunciation.h"
 #include "speech/ScreenReadings.h"
 #include "speech/Voice.h"
+#include "station/EcranLu.h"
 #include "station/Station.h"
 
 namespace oribel {
@@ -16,10 +17,12 @@ bool ReadAloud::active() const {
     return lectureVoixPour(reglageVoix(m_station.site.LectureVoix), m_station.passation);
 }
 
-void ReadAloud::ecranDevant(std::string_view ecran, const ModuleSession* session) {
+void ReadAloud::ecranDevant(std::string_view ecran, const ModuleSession* session, const EcranLu* ecranStation) {
+    if (ecran != m_ecran)
+        m_ecranActif = active();
     std::vector<std::string> textes;
-    if (active())
-        textes = m_readings.texts(ecran, m_station, session);
+    if (m_ecranActif)
+        textes = ecranStation ? ecranStation->textesLus() : m_readings.texts(ecran, m_station, session);
     if (ecran == m_ecran && textes == m_textes)
         return;
     m_ecran = std::string(ecran);

@@ -15,6 +15,7 @@
 
 namespace oribel {
 
+class EcranLu;
 class ModuleSession;
 class ScreenReadings;
 class Station;
@@ -31,8 +32,11 @@ public:
     bool active() const;
 
     // The screen in front: read from the start when it is another screen or shows other texts (the next
-    // question); nothing changes otherwise.
-    void ecranDevant(std::string_view ecran, const ModuleSession* session);
+    // question); nothing changes otherwise. A station screen that says its own texts (identification,
+    // choice) gives them through `ecranStation`. Whether a screen is read is settled when it comes to the
+    // front: the identification screen, where a pupil says he is of the junior series, is read to every
+    // pupil or to none.
+    void ecranDevant(std::string_view ecran, const ModuleSession* session, const EcranLu* ecranStation = nullptr);
     // A click or a key: the pupil answers, or the screen is about to change. The voice stops.
     void reponse();
     // "Écouter" or its key: the screen in front again, from the start.
@@ -54,6 +58,7 @@ private:
     VoiceFactory m_factory;
     std::unique_ptr<Voice> m_voice;
     std::string m_ecran;
+    bool m_ecranActif = false;
     std::vector<std::string> m_textes;
 };
 

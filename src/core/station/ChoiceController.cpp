@@ -107,6 +107,23 @@ void ChoiceController::choosePrint(int index) {
     }
 }
 
+std::vector<std::string> ChoiceController::textesLus() const {
+    std::vector<std::string> textes;
+    if (m_panelVisible) {
+        textes.emplace_back(TitreImpression);
+        for (std::size_t i = 0; i < printChoices().size(); ++i)
+            textes.push_back(std::to_string(i + 1) + " " + printChoices()[i]);
+        textes.emplace_back(ConsigneImpression);
+        return textes;
+    }
+    textes.emplace_back(ConsigneModules);
+    for (const ModuleBox& box : m_boxes)
+        if (box.enabled)
+            textes.push_back(box.text);
+    textes.emplace_back(TexteArret);
+    return textes;
+}
+
 std::string_view ChoiceController::moduleScreen(int box) const {
     const Module* module = m_station.modules().parBoite(box, m_station.passation.SerieJunior);
     return module ? module->ecranPresentation() : std::string_view();

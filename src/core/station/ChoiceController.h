@@ -2,6 +2,7 @@
 // pupil's situation, and the stop box that ends the visit.
 #pragma once
 
+#include "station/EcranLu.h"
 #include "station/Navigator.h"
 
 #include <array>
@@ -22,9 +23,16 @@ struct ModuleBox {
     bool termine = false;
 };
 
-class ChoiceController {
+class ChoiceController : public EcranLu {
 public:
     static constexpr int ModuleCount = 5;
+
+    // What the screen says besides its boxes.
+    static constexpr const char* ConsigneModules = "Cliquez sur la case de votre choix";
+    static constexpr const char* TitreImpression = "Choix du type d'impression";
+    static constexpr const char* ConsigneImpression =
+        "Si vous n'avez pas de consignes particulières, cliquez avec la souris sur le chiffre 1";
+    static constexpr const char* TexteArret = "\r\nArrêter\r\net Sortir";
 
     // Loading the screen: texts, recommendation, print-type panel.
     ChoiceController(Station& station, Navigator& navigator);
@@ -48,6 +56,10 @@ public:
     // The presentation screen a module box opens for this pupil; empty when no module of the station
     // answers to the box.
     std::string_view moduleScreen(int box) const;
+
+    // While the print-type panel is up, its title, its numbered choices and its instruction; then the
+    // instruction, the boxes the pupil may still open and the stop box.
+    std::vector<std::string> textesLus() const override;
 
 private:
     void applyRecommendation();

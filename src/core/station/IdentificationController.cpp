@@ -48,6 +48,17 @@ std::string IdentificationController::helpText() const {
            " peut vous aider dans votre choix";
 }
 
+std::vector<std::string> IdentificationController::textesLus() const {
+    std::vector<std::string> textes;
+    if (!m_alert.empty())
+        textes.push_back(m_alert);
+    textes.insert(textes.end(), {Consigne, VousEtes, UneFille, UnGarcon});
+    for (const SituationBox& box : m_boxes)
+        if (box.visible && !box.label.empty())
+            textes.push_back(box.label);
+    return textes;
+}
+
 void IdentificationController::clickSituation(int box) {
     if (box < 0 || box >= BoxCount || !m_boxes[box].visible)
         return;

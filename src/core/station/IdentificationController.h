@@ -1,6 +1,7 @@
 // The identification screen Oribel_Debut: sex, school situation and the optional save name.
 #pragma once
 
+#include "station/EcranLu.h"
 #include "station/Navigator.h"
 #include "station/Sexe.h"
 
@@ -19,9 +20,15 @@ struct SituationBox {
     bool visible = true;
 };
 
-class IdentificationController {
+class IdentificationController : public EcranLu {
 public:
     static constexpr int BoxCount = 7;
+
+    // What the screen says besides its boxes.
+    static constexpr const char* Consigne = "Cliquez sur les cases correspondantes à votre situation";
+    static constexpr const char* VousEtes = "Vous êtes";
+    static constexpr const char* UneFille = "Une fille";
+    static constexpr const char* UnGarcon = "Un garçon";
 
     // Loading the screen resets the pupil's identity in the Passation.
     IdentificationController(Station& station, Navigator& navigator);
@@ -45,6 +52,10 @@ public:
 
     // The personalisation question, whose text depends on the sex.
     std::string questionPersonnalisation() const;
+
+    // The alert when one is shown, then the instruction, the two sexes and the situation boxes shown. The
+    // help that comes under the pointer is left out: moving the mouse does not start the reading again.
+    std::vector<std::string> textesLus() const override;
 
 private:
     // An input box that asks again, with the reason, while the typed name cannot be a file name.

@@ -29,10 +29,10 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
     setAccessibleName("Identification");
     setMouseTracking(true);
 
-    place(
-        addText(this, "Titre", "Cliquez sur les cases correspondantes à votre situation", Qt::white, "Arial", 12, true),
-        ControlKind::Label, 0, 200, 9600, 400, 12);
-    place(addText(this, "VousEtes", "Vous êtes", Yellow, "Arial", 12), ControlKind::Label, 400, 1000, 2600, 350, 12);
+    place(addText(this, "Titre", IdentificationController::Consigne, Qt::white, "Arial", 12, true), ControlKind::Label,
+          0, 200, 9600, 400, 12);
+    place(addText(this, "VousEtes", IdentificationController::VousEtes, Yellow, "Arial", 12), ControlKind::Label, 400,
+          1000, 2600, 350, 12);
 
     auto* girl = new FacePicture(true, this);
     girl->setObjectName("ImageFille");
@@ -40,9 +40,9 @@ Oribel_Debut::Oribel_Debut(Station& station, Navigator& navigator, QWidget* pare
     auto* boy = new FacePicture(false, this);
     boy->setObjectName("ImageGarcon");
     place(boy, ControlKind::Image, 1800, 1450, 1100, 1000);
-    m_fille = addText(this, "Fille", "Une fille", Qt::white, "Arial", 12);
+    m_fille = addText(this, "Fille", IdentificationController::UneFille, Qt::white, "Arial", 12);
     place(m_fille, ControlKind::Label, 400, 2500, 1300, 350, 12);
-    m_garcon = addText(this, "Garcon", "Un garçon", Qt::white, "Arial", 12);
+    m_garcon = addText(this, "Garcon", IdentificationController::UnGarcon, Qt::white, "Arial", 12);
     place(m_garcon, ControlKind::Label, 1700, 2500, 1300, 350, 12);
     connect(girl, &FacePicture::clicked, this, [this] {
         m_controller.clickFille();

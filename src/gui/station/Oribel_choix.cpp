@@ -39,8 +39,8 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
           600, 21.75);
     place(addText(this, "Titre2", "Construire son projet", Qt::black, "Arial", 36, true), ControlKind::Label, 0, 750,
           9600, 900, 36);
-    place(addText(this, "Titre3", "Cliquez sur la case de votre choix", Yellow, "Arial", 14.25, true),
-          ControlKind::Label, 0, 1750, 9600, 450, 14.25);
+    place(addText(this, "Titre3", ChoiceController::ConsigneModules, Yellow, "Arial", 14.25, true), ControlKind::Label,
+          0, 1750, 9600, 450, 14.25);
     m_legend = addText(this, "Legende", "", Yellow, "Arial", 9.75, false, false, Qt::AlignLeft | Qt::AlignBottom);
     place(m_legend, ControlKind::Label, 300, 2250, 6000, 850, 9.75);
 
@@ -58,7 +58,7 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
         });
         m_boxes[i] = box;
     }
-    auto* stop = new LabelBox(fromStation("\r\nArrêter\r\net Sortir"), DarkTeal, Yellow, this);
+    auto* stop = new LabelBox(fromStation(ChoiceController::TexteArret), DarkTeal, Yellow, this);
     stop->setObjectName("Module6");
     stop->setFont(designFont("Arial", 9, true));
     place(stop, ControlKind::Label, left + 5 * (width + gap), 3250, width, 1500, 9);
@@ -77,7 +77,7 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
     m_panel->setPalette(panelPalette);
     place(m_panel, ControlKind::Frame, 700, 2200, 8200, 3900);
     ScaledScreen* self = this;
-    auto* panelTitle = addText(self, "TitreImpression", "Choix du type d'impression", Yellow, "Arial", 12, true);
+    auto* panelTitle = addText(self, "TitreImpression", ChoiceController::TitreImpression, Yellow, "Arial", 12, true);
     panelTitle->setParent(m_panel);
     // Places inside the panel are relative to it.
     place(panelTitle, ControlKind::Label, 0, 100, 8200, 400, 12);
@@ -98,10 +98,7 @@ Oribel_choix::Oribel_choix(Station& station, Navigator& navigator, QWidget* pare
             refresh();
         });
     }
-    auto* hint = addText(self, "Consigne",
-                         "Si vous n'avez pas de consignes particulières, cliquez avec la souris sur le "
-                         "chiffre 1",
-                         Yellow, "Arial", 12, true);
+    auto* hint = addText(self, "Consigne", ChoiceController::ConsigneImpression, Yellow, "Arial", 12, true);
     hint->setParent(m_panel);
     place(hint, ControlKind::Label, 200, 3250, 7800, 550, 12);
 

@@ -3,13 +3,14 @@
 #include "speech/ScreenReadings.h"
 #include "station/MainWindow.h"
 #include "station/ModuleScreens.h"
+#include "station/Oribel_Debut.h"
+#include "station/Oribel_choix.h"
 #include "widgets/ListenButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <array>
 #include <optional>
 
 namespace oribel {
@@ -19,6 +20,15 @@ namespace {
 constexpr int RepeatKey = Qt::Key_F2;
 // Between the button and the screen's edge or its controls.
 constexpr int Margin = 6;
+
+// The station's screens that say their own texts.
+const EcranLu* ecranLu(QWidget* screen) {
+    if (auto* choice = qobject_cast<Oribel_choix*>(screen))
+        return &choice->controller();
+    if (auto* identification = qobject_cast<Oribel_Debut*>(screen))
+        return &identification->controller();
+    return nullptr;
+}
 
 bool coversControl(const QRect& place, QWidget* screen, const QWidget* button) {
     for (QWidget* control : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -61,8 +71,8 @@ void ReadAloudHook::update() {
     const std::string ecran = m_window.currentName();
     const std::string_view module =
         m_window.moduleScreens().lectures ? m_window.moduleScreens().lectures->module(ecran) : std::string_view{};
-    m_core.ecranDevant(ecran, module.empty() ? nullptr : m_window.session(module));
     QWidget* screen = m_window.current();
+    m_core.ecranDevant(ecran, module.empty() ? nullptr : m_window.session(module), ecranLu(screen));
     if (!m_core.ecranLu() || !screen) {
         if (m_button)
             m_button->hide();
@@ -76,24 +86,30 @@ void ReadAloudHook::update() {
 }
 
 // The first corner, then the first place from the bottom right, row by row, where the button covers none of the
-// screen's controls.
+// screen's controls; where the whole button finds no such place, the loudspeaker alone.
 void ReadAloudHook::place(QWidget* screen) {
-    const QSize size = m_button->sizeFor(m_window.height());
     const QRect area = m_window.rect().adjusted(Margin, Margin, -Margin, -Margin);
-    const int right = area.right() - size.width() + 1;
-    const int bottom = area.bottom() - size.height() + 1;
-    const std::array corners{QPoint(right, bottom), QPoint(right, area.top()), QPoint(area.left(), bottom),
-                             area.topLeft()};
-    std::optional<QPoint> chosen;
-    for (const QPoint& corner : corners)
-        if (!chosen && !coversControl(QRect(corner, size), screen, m_button))
-            chosen = corner;
-    const int step = std::max(4, size.height() / 4);
-    for (int y = bottom; !chosen && y >= area.top(); y -= step)
-        for (int x = right; !chosen && x >= area.left(); x -= step)
-            if (!coversControl(QRect(QPoint(x, y), size), screen, m_button))
-                chosen = QPoint(x, y);
-    m_button->setGeometry(QRect(chosen.value_or(corners[0]), size));
+    auto freePlace = [&](const QSize& size) -> std::optional<QRect> {
+        const int right = area.right() - size.width() + 1;
+        const int bottom = area.bottom() - size.height() + 1;
+        for (const QPoint& corner :
+             {QPoint(right, bottom), QPoint(right, area.top()), QPoint(area.left(), bottom), area.topLeft()})
+            if (!coversControl(QRect(corner, size), screen, m_button))
+                return QRect(corner, size);
+        const int step = std::max(4, size.height() / 4);
+        for (int y = bottom; y >= area.top(); y -= step)
+            for (int x = right; x >= area.left(); x -= step)
+                if (!coversControl(QRect(QPoint(x, y), size), screen, m_button))
+                    return QRect(QPoint(x, y), size);
+        return std::nullopt;
+    };
+    const QSize whole = m_button->sizeFor(m_window.height());
+    const QSize compact = m_button->sizeFor(m_window.height(), true);
+    std::optional<QRect> chosen = freePlace(whole);
+    if (!chosen)
+        chosen = freePlace(compact);
+    m_button->setGeometry(
+        chosen.value_or(QRect(area.bottomRight() - QPoint(whole.width(), whole.height()) + QPoint(1, 1), whole)));
     m_button->show();
     m_button->raise();
 }

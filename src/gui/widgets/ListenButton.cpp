@@ -24,8 +24,10 @@ ListenButton::ListenButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus); // keys go to the screen
 }
 
-QSize ListenButton::sizeFor(int windowHeight) const {
+QSize ListenButton::sizeFor(int windowHeight, bool compact) const {
     const int height = std::max(MinimumHeight, windowHeight / 20);
+    if (compact)
+        return {height, height};
     QFont font = this->font();
     font.setFamily("Arial");
     font.setBold(true);
@@ -64,6 +66,8 @@ void ListenButton::paintEvent(QPaintEvent*) {
         painter.drawArc(QRectF(58 - radius, 50 - radius, 2 * radius, 2 * radius), -45 * 16, 90 * 16);
     painter.restore();
 
+    if (box.width() < side * 1.5)
+        return;
     QFont font = this->font();
     font.setFamily("Arial");
     font.setBold(true);

@@ -1,5 +1,6 @@
 // The read-aloud: whom it reads to (LectureVoix= of Site.ini), how a voice says the station's texts, and
-// what a pupil hears through whole EPP5 and EAR5 visits, with the stops, against a recording voice.
+// what a pupil hears through the identification and choice screens and whole EPP5 and EAR5 visits, with the
+// stops, against a recording voice.
 #include "speech/ReadAloud.h"
 #include "ModuleReadings.h"
 #include "activities/Ear5Session.h"
@@ -7,6 +8,8 @@
 #include "speech/Pronunciation.h"
 #include "speech/ScreenReadings.h"
 #include "speech/Voice.h"
+#include "station/ChoiceController.h"
+#include "station/IdentificationController.h"
 #include "station/ModuleRegistry.h"
 #include "station/SiteIdentity.h"
 #include "support/FileBytes.h"
@@ -96,8 +99,9 @@ struct RecordingVoice : Voice {
     Strings& calls;
 };
 
-// The station's window without widgets: it opens the module sessions as the window does, keeps the screens in
-// the order they came to the front, and tells the read-aloud about each change and each answer.
+// The station's window without widgets: it opens the module sessions and the controllers of the
+// identification and choice screens as the window does, keeps the screens in the order they came to the
+// front, and tells the read-aloud about each change and each answer.
 class SpokenVisit : public StationFixture, public Navigator {
 protected:
     void startWith(const std::string& lectureVoix, bool junior) {
@@ -105,6 +109,9 @@ protected:
         startLocal();
         station->passation.SerieJunior = junior;
         station->passation.Situation = junior ? "Segpa" : "3ème";
+        // As the window does after start-up: the home screen in front.
+        show(Ecran::Accueil);
+        settle();
     }
 
     void show(std::string_view ecran) override {
@@ -114,10 +121,17 @@ protected:
         const Module* module = code.empty() ? nullptr : station->modules().parCode(code);
         if (module && ecran == module->ecranPresentation())
             m_sessions[std::string(code)] = module->session(*station, *this, progress);
+        if (ecran == Ecran::Debut)
+            identification = std::make_unique<IdentificationController>(*station, *this);
+        // The choice screen stays loaded under the modules.
+        if (ecran == Ecran::Choix && !choice)
+            choice = std::make_unique<ChoiceController>(*station, *this);
         readAloud.reponse();
     }
     void close(std::string_view ecran) override {
         std::erase(m_screens, std::string(ecran));
+        if (ecran == Ecran::Choix)
+            choice.reset();
         readAloud.reponse();
     }
     bool available(std::string_view) const override { return true; }
@@ -125,7 +139,10 @@ protected:
     void quit() override {}
     void openStatistics() override {}
     void openRereading() override {}
-    void moduleTermine(int) override {}
+    void moduleTermine(int box) override {
+        if (choice)
+            choice->moduleFinished(box);
+    }
 
     // The pupil clicked or typed: the voice stops, then the screen in front is read if it changed.
     template <class Action> void answer(Action action) {
@@ -135,7 +152,10 @@ protected:
     }
     void settle() {
         const std::string front = m_screens.empty() ? std::string() : m_screens.back();
-        readAloud.ecranDevant(front, session(lecturesModules().module(front)));
+        const EcranLu* own = front == Ecran::Debut   ? static_cast<const EcranLu*>(identification.get())
+                             : front == Ecran::Choix ? choice.get()
+                                                     : nullptr;
+        readAloud.ecranDevant(front, session(lecturesModules().module(front)), own);
     }
     ModuleSession* session(std::string_view code) {
         const auto found = m_sessions.find(code);
@@ -157,6 +177,8 @@ protected:
     }
 
     RecordingProgress progress;
+    std::unique_ptr<IdentificationController> identification;
+    std::unique_ptr<ChoiceController> choice;
     int voicesCreated = 0;
     ReadAloud readAloud{*station, lecturesModules(), [this] {
                             ++voicesCreated;
@@ -174,11 +196,23 @@ const std::string Presentation1 =
     "ressembler, sur les qualités que vous pensez avoir, et cetera. On va donc vous demander de penser à votre propre "
     "personne et de répondre en toute honnéteté car c'est pour vous que vous faites ce questionnaire.";
 
+// What the choice screen says to a pupil of the junior series once the print type is chosen.
+Strings juniorChoice(const Strings& boxes) {
+    Strings said{"stop", "say Cliquez sur la case de votre choix"};
+    for (const std::string& box : boxes)
+        said.push_back("say " + box);
+    said.push_back("say Arrêter et Sortir");
+    return said;
+}
+
 TEST_F(SpokenVisit, Epp5VisitReadsEachScreenAndStopsAtEachAnswer) {
     startWith("junior", true);
+    show(Ecran::Choix);
+    answer([&] { choice->choosePrint(0); });
+    heard();
     auto& epp5 = opened<Epp5Session>(Ecran::PreEPP5);
     EXPECT_EQ(heard(),
-              (Strings{"say Exploration Personnalité Professionnelle (e pé pé cinq)", Presentation1,
+              (Strings{"stop", "say Exploration Personnalité Professionnelle (e pé pé cinq)", Presentation1,
                        "say L'ordinateur gardera toutes vos réponses en mémoire, il les triera, les classera "
                        "et vous donnera une sorte de portrait schématique...",
                        "say Faites lire votre bilan à votre entourage, discutez-le en famille, discutez-en avec "
@@ -236,11 +270,10 @@ TEST_F(SpokenVisit, Epp5VisitReadsEachScreenAndStopsAtEachAnswer) {
     EXPECT_EQ(descriptions[0], "stop");
     EXPECT_EQ(descriptions[1].rfind("say ", 0), 0u);
 
-    // The end of the module returns to the choice screen, which reads nothing: the voice stops and stays silent.
+    // The end of the module returns to the choice screen, which reads the boxes left to open.
     dialogs.answerMessage(DialogAnswer::No);
     answer([&] { epp5.finModule(); });
-    EXPECT_EQ(heard(), Strings{"stop"});
-    EXPECT_FALSE(readAloud.ecranLu());
+    EXPECT_EQ(heard(), juniorChoice({"Lieux et ambiance", "Explorer des métiers (pour cé a pé ou bac pro)"}));
     EXPECT_EQ(voicesCreated, 1);
 }
 
@@ -300,6 +333,60 @@ TEST_F(SpokenVisit, EndOfVisitReadsItsQuestionAndAnswers) {
     EXPECT_EQ(heard(), (Strings{"say Merci de répondre sincèrement",
                                 "say Vous avez trouvé ce questionnaire :", "say Trés intéressant", "say Intéressant",
                                 "say Sans plus", "say Peu intéressant", "say Pas intéressant du tout"}));
+}
+
+// The identification screen comes before the series is known: it is read when every pupil is read to, and
+// stays silent for a pupil who says there that he is of the junior series; the choice screen after it is
+// read to him, the print-type panel first.
+TEST_F(SpokenVisit, IdentificationAndChoiceScreensAreReadToThePupilsTheCentreChose) {
+    const Strings identificationSaid{"say Cliquez sur les cases correspondantes à votre situation",
+                                     "say Vous êtes",
+                                     "say Une fille",
+                                     "say Un garçon",
+                                     "say Vous êtes en Segpa ou ULIS",
+                                     "say Vous êtes en stage d'insertion",
+                                     "say Vous êtes en collège et souhaitez apprendre rapidement un métier",
+                                     "say Vous êtes en collège et vous pensez suivre des études",
+                                     "say Vous êtes en seconde de lycée",
+                                     "say Vous êtes en première ou terminale",
+                                     "say Vous n'êtes pas scolarisé (ou autres situations)"};
+    const Strings printPanel{"say Choix du type d'impression",
+                             "say 1 Mes résultats seront imprimés après chaque module.",
+                             "say 2 Mes résultats seront imprimés plus tard",
+                             "say 3 Je veux une édition simplifiée du premier module. J'aurais dans ce cas deux "
+                             "pages de commentaires pré-imprimés.",
+                             "say 4 Tous mes résultats seront édités dans un fichier texte portant mon nom",
+                             "say Si vous n'avez pas de consignes particulières, cliquez avec la souris sur le "
+                             "chiffre 1"};
+
+    startWith("1", false);
+    show(Ecran::Debut);
+    settle();
+    EXPECT_EQ(heard(), identificationSaid);
+    // "Suite" too early: the alert first, then the screen again.
+    answer([&] { identification->clickSuite(); });
+    Strings alerted{"stop", "say Vous n'avez pas précisé si vous êtes une fille ou un garçon"};
+    alerted.insert(alerted.end(), identificationSaid.begin(), identificationSaid.end());
+    EXPECT_EQ(heard(), alerted);
+
+    startWith("junior", false);
+    show(Ecran::Debut);
+    settle();
+    heard();
+    answer([&] { identification->clickSituation(0); });
+    answer([&] { identification->clickGarcon(); });
+    EXPECT_TRUE(station->passation.SerieJunior);
+    EXPECT_FALSE(readAloud.ecranLu());
+    EXPECT_EQ(heard(), Strings{"stop"});
+
+    dialogs.answerMessage(DialogAnswer::No);
+    answer([&] { identification->clickSuite(); });
+    Strings panel{"stop"};
+    panel.insert(panel.end(), printPanel.begin(), printPanel.end());
+    EXPECT_EQ(heard(), panel);
+    answer([&] { choice->choosePrint(0); });
+    EXPECT_EQ(heard(), juniorChoice({"Explorer ma personnalité", "Lieux et ambiance",
+                                     "Explorer des métiers (pour cé a pé ou bac pro)"}));
 }
 
 } // namespace

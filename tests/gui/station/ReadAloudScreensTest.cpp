@@ -153,13 +153,16 @@ private slots:
         QVERIFY(calls.contains("say Vous êtes adroit de vos mains"));
         QCOMPARE(calls.indexOf("say Vous êtes adroit de vos mains"), calls.lastIndexOf("stop") + 1);
 
-        // STOP leads to the choice screen, which reads nothing: silence, and no button.
+        // STOP leads back to the choice screen, which reads the boxes the pupil may still open.
         calls.clear();
         click("IcoStop");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
-        QVERIFY(!calls.isEmpty());
-        QVERIFY(std::all_of(calls.begin(), calls.end(), [](const QString& c) { return c == "stop"; }));
-        QVERIFY(!button());
+        QCOMPARE(calls.first(), QString("stop"));
+        QCOMPARE(calls.mid(calls.lastIndexOf("stop") + 1),
+                 (QStringList{"say Cliquez sur la case de votre choix", "say Explorer ma personnalité",
+                              "say Lieux et ambiance", "say Explorer des métiers (pour cé a pé ou bac pro)",
+                              "say Arrêter et Sortir"}));
+        QVERIFY(button());
     }
 
     void listenButtonCoversNoControlAtAnySize_data() {
@@ -179,7 +182,8 @@ private slots:
         } catch (const std::exception& error) {
             QFAIL(error.what());
         }
-        for (const char* screen : {"epp-question", "epp-resultats", "evp-question", "ear5-question"})
+        for (const char* screen :
+             {"identification", "choix-impression", "epp-question", "epp-resultats", "evp-question", "ear5-question"})
             QVERIFY2(places.withButton.contains(screen), qPrintable(places.withButton.join(", ")));
         QVERIFY2(places.faults.isEmpty(), qPrintable("\n" + places.faults.join('\n')));
     }
