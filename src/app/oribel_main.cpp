@@ -1,9 +1,11 @@
 // The station: one full-screen window over the station directory (the current directory).
 #include "Modules.h"
 #include "reports/QtPrinterService.h"
+#include "speech/SpokenDialogs.h"
 #include "station/Clock.h"
 #include "station/MainWindow.h"
 #include "station/QtDialogs.h"
+#include "station/ReadAloudHook.h"
 #include "station/SaveListWarmup.h"
 #include "station/Station.h"
 #include "storage/FileOps.h"
@@ -22,13 +24,16 @@ int main(int argc, char* argv[]) {
     oribel::installFontSubstitutions();
 
     oribel::SystemClock clock;
-    oribel::QtDialogs dialogs;
+    oribel::QtDialogs boxes;
+    oribel::SpokenDialogs dialogs(boxes);
     oribel::QtPrinterService printer(clock);
     oribel::Station station(oribel::currentDirectory(), clock, dialogs, printer, oribel::modulesStation());
 
     oribel::MainWindow window(station, oribel::ecransModules());
-    dialogs.setParent(&window);
-    dialogs.setRatios(&station.ratios);
+    boxes.setParent(&window);
+    boxes.setRatios(&station.ratios);
+    if (oribel::ReadAloudHook* readAloud = window.readAloud())
+        dialogs.setReadAloud(&readAloud->core());
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.fillScreen();
     window.showFullScreen();

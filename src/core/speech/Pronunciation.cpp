@@ -97,7 +97,8 @@ std::string pourLaVoix(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
-        if (isBlank(c)) {
+        // The angle brackets round a button's name ("répondez <OUI>") are not said.
+        if (isBlank(c) || c == '<' || c == '>') {
             appendBlank(out);
             ++pos;
         } else if (c == '/') {

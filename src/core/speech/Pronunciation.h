@@ -18,7 +18,7 @@ struct Prononciation {
 std::span<const Prononciation> tablePrononciation();
 
 // The text as the voice must read it: the table applied to whole words, "/" resolved, zeros before a number
-// dropped, line breaks and runs of blanks made one blank.
+// dropped, angle brackets dropped, line breaks and runs of blanks made one blank.
 std::string pourLaVoix(std::string_view texte);
 
 } // namespace oribel

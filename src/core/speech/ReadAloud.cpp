@@ -4,6 +4,7 @@
 #include "speech/ScreenReadings.h"
 #include "speech/Voice.h"
 #include "station/EcranLu.h"
+#include "station/Navigator.h"
 #include "station/Station.h"
 
 namespace oribel {
@@ -41,19 +42,30 @@ void ReadAloud::repeter() {
     lire();
 }
 
+void ReadAloud::boite(const std::vector<std::string>& textes) {
+    if (m_ecran.empty() || m_ecran == Ecran::Accueil || !active())
+        return;
+    reponse();
+    dire(textes);
+}
+
 void ReadAloud::changerVoix(VoiceFactory voice) {
     m_voice.reset();
     m_factory = std::move(voice);
 }
 
 void ReadAloud::lire() {
-    if (m_textes.empty())
+    dire(m_textes);
+}
+
+void ReadAloud::dire(const std::vector<std::string>& textes) {
+    if (textes.empty())
         return;
     if (!m_voice && m_factory)
         m_voice = m_factory();
     if (!m_voice)
         return;
-    for (const std::string& texte : m_textes) {
+    for (const std::string& texte : textes) {
         const std::string dit = pourLaVoix(texte);
         if (!dit.empty())
             m_voice->say(dit);

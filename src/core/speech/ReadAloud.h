@@ -41,6 +41,9 @@ public:
     void reponse();
     // "Écouter" or its key: the screen in front again, from the start.
     void repeter();
+    // A message or input box opens over the screen: its texts are read when the screens are read to this
+    // pupil, but not over the home screen, whose boxes are the operator's. reponse() once it is closed.
+    void boite(const std::vector<std::string>& textes);
 
     // Another voice from now on (tests); the one in use is dropped.
     void changerVoix(VoiceFactory voice);
@@ -52,6 +55,7 @@ public:
 
 private:
     void lire();
+    void dire(const std::vector<std::string>& textes);
 
     const Station& m_station;
     const ScreenReadings& m_readings;

@@ -4,12 +4,34 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace oribel {
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class DialogAnswer { Ok, Cancel, Yes, No };
+
+inline constexpr std::string_view BoutonOk = "OK";
+inline constexpr std::string_view BoutonOui = "Oui";
+inline constexpr std::string_view BoutonNon = "Non";
+inline constexpr std::string_view BoutonAnnuler = "Annuler";
+
+// The buttons of a message box, in the order it shows them.
+inline std::vector<std::string_view> boutons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {BoutonOk};
+    case MessageButtons::OkCancel:
+        return {BoutonOk, BoutonAnnuler};
+    case MessageButtons::YesNo:
+        return {BoutonOui, BoutonNon};
+    case MessageButtons::YesNoCancel:
+        return {BoutonOui, BoutonNon, BoutonAnnuler};
+    }
+    return {};
+}
 
 class Dialogs {
 public:

@@ -138,13 +138,13 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel)
-        ok = box.addButton("OK", QMessageBox::AcceptRole);
+        ok = box.addButton(QString::fromUtf8(BoutonOk), QMessageBox::AcceptRole);
     if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
-        yes = box.addButton("Oui", QMessageBox::YesRole);
-        no = box.addButton("Non", QMessageBox::NoRole);
+        yes = box.addButton(QString::fromUtf8(BoutonOui), QMessageBox::YesRole);
+        no = box.addButton(QString::fromUtf8(BoutonNon), QMessageBox::NoRole);
     }
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
-        cancel = box.addButton("Annuler", QMessageBox::RejectRole);
+        cancel = box.addButton(QString::fromUtf8(BoutonAnnuler), QMessageBox::RejectRole);
     box.setDefaultButton(ok ? ok : yes);
     if (cancel)
         box.setEscapeButton(cancel);
@@ -174,8 +174,8 @@ std::optional<std::string> QtDialogs::askText(const std::string& prompt, const s
     dialog.setWindowTitle(fromStation(title));
     dialog.setLabelText(fromStation(prompt));
     dialog.setTextValue(fromStation(defaultText));
-    dialog.setOkButtonText("OK");
-    dialog.setCancelButtonText("Annuler");
+    dialog.setOkButtonText(QString::fromUtf8(BoutonOk));
+    dialog.setCancelButtonText(QString::fromUtf8(BoutonAnnuler));
     if (titleInside() && !title.empty())
         if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
             layout->insertWidget(0, heading(fromStation(title), dialog.font(), &dialog));

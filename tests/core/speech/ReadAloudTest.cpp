@@ -7,6 +7,7 @@
 #include "personality/Epp5Session.h"
 #include "speech/Pronunciation.h"
 #include "speech/ScreenReadings.h"
+#include "speech/SpokenDialogs.h"
 #include "speech/Voice.h"
 #include "station/ChoiceController.h"
 #include "station/IdentificationController.h"
@@ -79,6 +80,7 @@ TEST(Pronunciation, AbbreviationsNumbersAndSlashesAreSaidAsAPersonReadsThem) {
         // Whole words only: a word that holds an entry is left as it is.
         {"CAPITAINE, ESCAPE, les 30 questions", "CAPITAINE, ESCAPE, les 30 questions"},
         {"\r\nVous aimez\r\n\r\nvendre  ", "Vous aimez vendre"},
+        {"répondez <OUI> et cliquez sur <OK>", "répondez OUI et cliquez sur OK"},
         {"", ""},
     };
     for (const Case& c : cases)
@@ -387,6 +389,41 @@ TEST_F(SpokenVisit, IdentificationAndChoiceScreensAreReadToThePupilsTheCentreCho
     answer([&] { choice->choosePrint(0); });
     EXPECT_EQ(heard(), juniorChoice({"Explorer ma personnalité", "Lieux et ambiance",
                                      "Explorer des métiers (pour cé a pé ou bac pro)"}));
+}
+
+// The boxes over a screen that is read are read too, then the voice stops when they close; the boxes over
+// the home screen are the operator's, and a hidden box is never read.
+TEST_F(SpokenVisit, BoxesOverThePupilsScreensAreReadWithTheirButtons) {
+    startWith("junior", false);
+    SpokenDialogs spoken(dialogs);
+    spoken.setReadAloud(&readAloud);
+    dialogs.answerMessage(DialogAnswer::Ok);
+    spoken.message("Oribel.Ini a été réécrit.", "ORIBEL", MessageIcon::Information, MessageButtons::Ok);
+    EXPECT_EQ(heard(), Strings{});
+
+    show(Ecran::Debut);
+    settle();
+    answer([&] { identification->clickSituation(0); });
+    answer([&] { identification->clickFille(); });
+    heard();
+    dialogs.answerMessage(DialogAnswer::Yes);
+    EXPECT_EQ(spoken.message(identification->questionPersonnalisation(), "Sauvegarde de votre travail",
+                             MessageIcon::Question, MessageButtons::YesNo),
+              DialogAnswer::Yes);
+    // The first words of the visit: no voice to stop before them.
+    EXPECT_EQ(heard(), (Strings{"say Pour personnaliser, Mademoiselle, vos feuilles de réponses, répondez oui C'est "
+                                "surtout important de le faire si vous êtes plusieurs à passer ce questionnaire. "
+                                "Votre travail sera ainsi sauvegardé sous votre nom. N'hésitez pas à répondre OUI",
+                                "say Oui", "say Non", "stop"}));
+    dialogs.answerInput("Léa Martin");
+    EXPECT_EQ(spoken.input("Donnez votre nom et prénom et cliquez sur <OK>", "Sauvegarde de votre travail", ""),
+              "Léa Martin");
+    EXPECT_EQ(heard(),
+              (Strings{"stop", "say Donnez votre nom et prénom et cliquez sur OK", "say OK", "say Annuler", "stop"}));
+    dialogs.answerSecret("1234");
+    EXPECT_EQ(spoken.secret("Code de l'opérateur", "ORIBEL"), "1234");
+    EXPECT_EQ(heard(), Strings{});
+    EXPECT_EQ(dialogs.asked().size(), 4u);
 }
 
 } // namespace
