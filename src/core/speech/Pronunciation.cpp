@@ -10,7 +10,8 @@ namespace {
 
 // The voice says "cap" for CAP and reads "3ème" as "trois ème".
 // clang-format off
-constexpr std::array<Prononciation, 22> Table{{
+constexpr std::array<Prononciation, 23> Table{{
+    {"O.R.I.B.E.L.", "Oribel"},
     {"Bac pro", "bac pro"},
     {"Bacpro", "bac pro"},
     {"CAPa", "cé a pé agricole"},

@@ -61,6 +61,16 @@ IntroController::IntroController(Station& station, Navigator& navigator, int pag
     }
 }
 
+std::vector<std::string> IntroController::textesLus() const {
+    std::vector<std::string> textes{m_titre};
+    if (!m_sousTitre.empty())
+        textes.push_back(m_sousTitre);
+    for (const std::string& ligne : m_lignes)
+        if (!ligne.empty())
+            textes.push_back(ligne);
+    return textes;
+}
+
 void IntroController::suite() {
     switch (m_page) {
     case 2:

@@ -2,6 +2,7 @@
 // reduced passation and where "Suite", the keys and the return picture lead.
 #pragma once
 
+#include "station/EcranLu.h"
 #include "station/Navigator.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace oribel {
 
 class Station;
 
-class IntroController {
+class IntroController : public EcranLu {
 public:
     // `page` is 2, 3 or 4 (Oribel_Page2 .. Oribel_Page4). Texts are fixed when the page is loaded.
     IntroController(Station& station, Navigator& navigator, int page);
@@ -19,6 +20,8 @@ public:
     const std::string& titre() const { return m_titre; }
     const std::string& sousTitre() const { return m_sousTitre; } // page 2 only
     const std::vector<std::string>& lignes() const { return m_lignes; }
+    // The title, the subtitle and the lines that are not empty.
+    std::vector<std::string> textesLus() const override;
 
     void suite();
     void character(char32_t typed);

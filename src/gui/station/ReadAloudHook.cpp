@@ -1,6 +1,7 @@
 #include "station/ReadAloudHook.h"
 
 #include "speech/ScreenReadings.h"
+#include "station/IntroductionPage.h"
 #include "station/MainWindow.h"
 #include "station/ModuleScreens.h"
 #include "station/Oribel_Debut.h"
@@ -27,6 +28,8 @@ const EcranLu* ecranLu(QWidget* screen) {
         return &choice->controller();
     if (auto* identification = qobject_cast<Oribel_Debut*>(screen))
         return &identification->controller();
+    if (auto* introduction = qobject_cast<IntroductionPage*>(screen))
+        return &introduction->controller();
     return nullptr;
 }
 

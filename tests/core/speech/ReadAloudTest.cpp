@@ -11,6 +11,7 @@
 #include "speech/Voice.h"
 #include "station/ChoiceController.h"
 #include "station/IdentificationController.h"
+#include "station/IntroController.h"
 #include "station/ModuleRegistry.h"
 #include "station/SiteIdentity.h"
 #include "support/FileBytes.h"
@@ -125,6 +126,9 @@ protected:
             m_sessions[std::string(code)] = module->session(*station, *this, progress);
         if (ecran == Ecran::Debut)
             identification = std::make_unique<IdentificationController>(*station, *this);
+        for (const auto& [page, number] : {std::pair{Ecran::Page2, 2}, {Ecran::Page3, 3}, {Ecran::Page4, 4}})
+            if (ecran == page)
+                introductions[number] = std::make_unique<IntroController>(*station, *this, number);
         // The choice screen stays loaded under the modules.
         if (ecran == Ecran::Choix && !choice)
             choice = std::make_unique<ChoiceController>(*station, *this);
@@ -154,9 +158,17 @@ protected:
     }
     void settle() {
         const std::string front = m_screens.empty() ? std::string() : m_screens.back();
-        const EcranLu* own = front == Ecran::Debut   ? static_cast<const EcranLu*>(identification.get())
-                             : front == Ecran::Choix ? choice.get()
-                                                     : nullptr;
+        const EcranLu* own = nullptr;
+        if (front == Ecran::Debut)
+            own = identification.get();
+        else if (front == Ecran::Choix)
+            own = choice.get();
+        else if (front == Ecran::Page2)
+            own = introductions[2].get();
+        else if (front == Ecran::Page3)
+            own = introductions[3].get();
+        else if (front == Ecran::Page4)
+            own = introductions[4].get();
         readAloud.ecranDevant(front, session(lecturesModules().module(front)), own);
     }
     ModuleSession* session(std::string_view code) {
@@ -180,6 +192,8 @@ protected:
 
     RecordingProgress progress;
     std::unique_ptr<IdentificationController> identification;
+    // One per page: "Suite" on a page loads the next while the page's controller is still at work.
+    std::map<int, std::unique_ptr<IntroController>> introductions;
     std::unique_ptr<ChoiceController> choice;
     int voicesCreated = 0;
     ReadAloud readAloud{*station, lecturesModules(), [this] {
@@ -424,6 +438,27 @@ TEST_F(SpokenVisit, BoxesOverThePupilsScreensAreReadWithTheirButtons) {
     EXPECT_EQ(spoken.secret("Code de l'opérateur", "ORIBEL"), "1234");
     EXPECT_EQ(heard(), Strings{});
     EXPECT_EQ(dialogs.asked().size(), 4u);
+}
+
+// The introduction pages come before the series is known: read when every pupil is read to.
+TEST_F(SpokenVisit, IntroductionPagesAreReadWhenEveryPupilIs) {
+    startWith("1", false);
+    show(Ecran::Page3);
+    settle();
+    const Strings page3 = heard();
+    ASSERT_GE(page3.size(), 3u);
+    EXPECT_EQ(page3[0], "say -2- Construire son projet -");
+    EXPECT_EQ(page3[1], "say Oribel peut vous aider à mieux vous connaître pour vous conduire vers un ensemble "
+                        "d'informations contenues dans les différents casiers de la documentation.");
+    answer([&] { introductions[3]->suite(); });
+    const Strings page4 = heard();
+    ASSERT_GE(page4.size(), 2u);
+    EXPECT_EQ(page4[0], "stop");
+
+    startWith("junior", false);
+    show(Ecran::Page2);
+    settle();
+    EXPECT_FALSE(readAloud.ecranLu());
 }
 
 } // namespace
