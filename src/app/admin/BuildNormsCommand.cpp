@@ -5,6 +5,7 @@
 #include "station/Station.h"
 #include "statistics/NormBuilder.h"
 #include "statistics/StatisticsController.h"
+#include "storage/StatisticsRecords.h"
 
 #include <ostream>
 
@@ -32,8 +33,7 @@ int runBuildNorms(AdminContext& context, const Arguments&) {
         return ExitUsage;
     const Etalonnage etalonnage = construireEtalonnage(*station);
     if (etalonnage.comptes.lecture != LectureStatus::Lue)
-        return failure(context.err,
-                       readingFailure(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut) + ".");
+        return failure(context.err, echecLecture(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut) + ".");
     if (etalonnage.precedentConserve)
         return failure(context.err, messageEtalonnageSansEleve(shown(etalonnage.fichier)));
     if (!etalonnage.ecrit)

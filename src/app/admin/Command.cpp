@@ -28,11 +28,6 @@ std::string shown(const std::filesystem::path& path) {
     return path.lexically_normal().string();
 }
 
-std::string readingFailure(LectureStatus status, const std::filesystem::path& file) {
-    return status == LectureStatus::Absente ? "Le fichier " + shown(file) + " n'existe pas"
-                                            : "Impossible de lire le fichier " + shown(file);
-}
-
 bool AdminContext::requireDirectory() const {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(directory, error).type();

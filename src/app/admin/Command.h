@@ -18,7 +18,6 @@ class ModuleRegistry;
 class PrinterService;
 class PrintProgress;
 class Station;
-enum class LectureStatus;
 
 namespace admin {
 
@@ -38,9 +37,6 @@ int failure(std::ostream& err, std::string_view message);
 
 // A path as the operator reads it: without "." steps.
 std::string shown(const std::filesystem::path& path);
-// Why a records file gave nothing: "Le fichier ... n'existe pas" or "Impossible de lire le fichier ...",
-// without the final stop.
-std::string readingFailure(LectureStatus status, const std::filesystem::path& file);
 
 struct AdminContext {
     std::filesystem::path directory; // the station directory

@@ -6,6 +6,7 @@
 #include "station/Station.h"
 #include "statistics/RecordsCsv.h"
 #include "storage/FileOps.h"
+#include "storage/StatisticsRecords.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,7 +50,7 @@ int report(AdminContext& context, const std::filesystem::path& destination, cons
     if (outcome.refusee)
         return fail(context.err, "export-records : " + shown(destination) + " n'est pas un fichier ordinaire.");
     if (outcome.lecture == LectureStatus::Illisible)
-        return failure(context.err, readingFailure(outcome.lecture, outcome.fichierEnDefaut) + " : " +
+        return failure(context.err, echecLecture(outcome.lecture, outcome.fichierEnDefaut) + " : " +
                                         shown(destination) + " n'est pas écrit.");
     if (outcome.lecture == LectureStatus::Absente)
         return failure(context.err, outcome.rien + " : rien à exporter.");

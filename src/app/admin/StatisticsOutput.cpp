@@ -2,6 +2,7 @@
 
 #include "station/Station.h"
 #include "storage/FileNames.h"
+#include "storage/StatisticsRecords.h"
 
 #include <ostream>
 
@@ -68,7 +69,7 @@ int runPopulationCount(AdminContext& context, std::string_view command, const Ar
         return ExitUsage;
     const Comptage comptage = count(*station, statisticsFiles(*station), *choix);
     if (comptage.lecture != LectureStatus::Lue)
-        return failure(context.err, readingFailure(comptage.lecture, comptage.fichierEnDefaut) + ".");
+        return failure(context.err, echecLecture(comptage.lecture, comptage.fichierEnDefaut) + ".");
     context.out << comptage.message.titre << "\n" << consoleText(comptage.message.texte);
     return ExitDone;
 }

@@ -131,9 +131,9 @@ std::string StatisticsController::fichiersLus() const {
     return texte;
 }
 
-void StatisticsController::signalerIllisible(const std::filesystem::path& fichier) {
-    m_station.dialogs().message("Impossible de lire le fichier " + fichier.string() + ".", "Statistique de Oribel",
-                                MessageIcon::Error, MessageButtons::Ok);
+void StatisticsController::signalerIllisible(LectureStatus lecture, const std::filesystem::path& fichier) {
+    m_station.dialogs().message(echecLecture(lecture, fichier) + ".", "Statistique de Oribel", MessageIcon::Error,
+                                MessageButtons::Ok);
 }
 
 void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progression) {
@@ -144,7 +144,7 @@ void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progres
     m_tableau = oribel::tableauEtalonnage(etalonnage.comptes, m_station.EditionBelgique);
     Dialogs& dialogs = m_station.dialogs();
     if (etalonnage.comptes.lecture != LectureStatus::Lue) {
-        signalerIllisible(etalonnage.comptes.fichierEnDefaut);
+        signalerIllisible(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut);
         return;
     }
     if (etalonnage.precedentConserve) {
@@ -210,7 +210,7 @@ void StatisticsController::choisirNiveau(int boite, const ProgressionLecture& pr
         message = messageClassement(*m_classement, m_choix, m_activites);
     }
     if (lecture != LectureStatus::Lue) {
-        signalerIllisible(fichierEnDefaut);
+        signalerIllisible(lecture, fichierEnDefaut);
         return;
     }
     m_station.dialogs().message(message.texte, message.titre, MessageIcon::None, MessageButtons::Ok);

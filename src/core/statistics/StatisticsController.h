@@ -80,7 +80,7 @@ public:
 private:
     // The files of the main series: the shared file, then the station files.
     std::vector<std::filesystem::path> fichiersStatistiques() const;
-    void signalerIllisible(const std::filesystem::path& fichier);
+    void signalerIllisible(LectureStatus lecture, const std::filesystem::path& fichier);
 
     Station& m_station;
     Navigator& m_navigator;

@@ -526,4 +526,10 @@ CopieEnregistrements copierEnregistrements(const std::filesystem::path& destinat
     return copie;
 }
 
+std::string echecLecture(LectureStatus status, const std::filesystem::path& fichier) {
+    const std::string nom = fichier.lexically_normal().string();
+    return status == LectureStatus::Absente ? "Le fichier " + nom + " n'existe pas"
+                                            : "Impossible de lire le fichier " + nom;
+}
+
 } // namespace oribel

@@ -45,6 +45,10 @@ struct EnregistrementStatistique {
 
 enum class LectureStatus { Lue, Absente, Illisible };
 
+// Why a records file gave nothing, without a final stop: "Le fichier ... n'existe pas" or "Impossible de lire
+// le fichier ...".
+std::string echecLecture(LectureStatus status, const std::filesystem::path& fichier);
+
 // No line of a record comes near this length: a line of LongueurMaxLigne bytes or more (its line end
 // aside) is damage, and its record is left out without being held in memory.
 inline constexpr std::size_t LongueurMaxLigne = 4096;

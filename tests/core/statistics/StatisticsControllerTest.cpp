@@ -39,9 +39,9 @@ protected:
     void addRecords(int count, std::string_view sexe, std::string_view situation, std::string_view appreciation,
                     const std::string& ear = " 0 4 4") {
         for (int i = 0; i < count; ++i)
-            for (std::string& line : lignesEnregistrementStatistique(false, sexe, situation, appreciation,
-                                                                     "05 06 07 08 09 10 11 12 13 14 15 16 ",
-                                                                     " 1 2 3 4 5 6 7 0", ear))
+            for (std::string& line :
+                 lignesEnregistrementStatistique(false, sexe, situation, appreciation,
+                                                 "05 06 07 08 09 10 11 12 13 14 15 16 ", " 1 2 3 4 5 6 7 0", ear))
                 m_records.push_back(std::move(line));
         writeBytes(shared / "Resultat.par", encodeLinesCrLf(m_records));
     }
@@ -93,7 +93,9 @@ TEST_F(StatisticsScreens, NormBuildingWritesEtalonParBesideTheProgramAndSaysWhat
         }
     }
     const std::string etalon = readBytes(file("Etalon.par"));
-    EXPECT_NE(etalon.find("FILSPT, 51 filles, \xE9l\xE8ves de lyc\xE9" "e (local)\r\n"), std::string::npos);
+    EXPECT_NE(etalon.find("FILSPT, 51 filles, \xE9l\xE8ves de lyc\xE9"
+                          "e (local)\r\n"),
+              std::string::npos);
     EXPECT_NE(etalon.find("(09/03/2026)"), std::string::npos);
 }
 
@@ -140,17 +142,32 @@ TEST_F(StatisticsScreens, CountsGoThroughTheSexThenTheLevel) {
     EXPECT_EQ(navigator.calls, (Strings{"reload"}));
 }
 
+// A missing records file is told as missing, one that cannot be read as unreadable; nothing is written.
 TEST_F(StatisticsScreens, AFileThatCannotBeReadIsToldAndNothingIsWritten) {
-    std::filesystem::create_directory(shared / "Resultat.par");
-    StatisticsController stats(*station, navigator);
-    stats.fabriquerEtalonnage();
-    ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].text, "Impossible de lire le fichier " + (shared / "Resultat.par").string() + ".");
-    EXPECT_FALSE(std::filesystem::exists(file("Etalon.par")));
-    stats.choisirMode(ModeStatistique::Satisfaction);
-    stats.choisirSexe('G');
-    stats.choisirNiveau(0);
-    EXPECT_EQ(dialogs.asked().back().text, dialogs.asked()[0].text);
+    const std::string records = (shared / "Resultat.par").lexically_normal().string();
+    const struct {
+        const char* state;
+        bool directory;
+        std::string told;
+    } cases[] = {
+        {"absent", false, "Le fichier " + records + " n'existe pas."},
+        {"illisible", true, "Impossible de lire le fichier " + records + "."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        dialogs.clear();
+        if (c.directory)
+            std::filesystem::create_directory(shared / "Resultat.par");
+        StatisticsController stats(*station, navigator);
+        stats.fabriquerEtalonnage();
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, c.told);
+        EXPECT_FALSE(std::filesystem::exists(file("Etalon.par")));
+        stats.choisirMode(ModeStatistique::Satisfaction);
+        stats.choisirSexe('G');
+        stats.choisirNiveau(0);
+        EXPECT_EQ(dialogs.asked().back().text, c.told);
+    }
 }
 
 // Workstations write their records to files of their own: the counts and the norms take them with the
@@ -179,8 +196,9 @@ TEST_F(StatisticsScreens, StationFilesCountWithTheSharedFile) {
     writeBytes(file("Etalon.par"), "ancien\r\n");
     stats.fabriquerEtalonnage();
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].text,
-              "Impossible de lire le fichier " + (shared / "Resultat-poste3-02fc00000003.par").string() + ".");
+    EXPECT_EQ(dialogs.asked()[0].text, "Impossible de lire le fichier " +
+                                           (shared / "Resultat-poste3-02fc00000003.par").lexically_normal().string() +
+                                           ".");
     EXPECT_EQ(readBytes(file("Etalon.par")), "ancien\r\n");
 }
 
