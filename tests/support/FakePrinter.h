@@ -35,13 +35,17 @@ public:
     double lineSpacing = 4.0;
     double dotsPerInch = 600.0;
     std::vector<std::string> selections;
+    std::vector<std::string> pdfDirectories;
     std::vector<PrinterFont> fonts;
     std::vector<PrintedDocument> documents;
     std::vector<PrintedRun> runs;
     // Runs printed outside a document, which a real printer would lose.
     int strayRuns = 0;
 
-    void selectPrinter(const std::string& imprimante, const std::string&) override { selections.push_back(imprimante); }
+    void selectPrinter(const std::string& imprimante, const std::string& pdfDirectory) override {
+        selections.push_back(imprimante);
+        pdfDirectories.push_back(pdfDirectory);
+    }
     bool available() const override { return present; }
     void setFont(const PrinterFont& font) override { fonts.push_back(font); }
     double printableWidth() const override { return pageWidth; }

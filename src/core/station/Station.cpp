@@ -235,7 +235,9 @@ bool Station::EcrireConfigurationInitiale(ScreenSize screen) {
 }
 
 void Station::VerifierImprimante() {
-    m_printer.selectPrinter(site.Imprimante, withFinalSeparator(DossierResultats) + "Impressions/");
+    // A results folder written relative in Oribel.Ini is the station's, wherever the program was started.
+    m_printer.selectPrinter(site.Imprimante,
+                            withFinalSeparator(cheminDossier(DossierResultats).string()) + "Impressions/");
     m_printer.setFont(PrinterFont{PoliceNom, PoliceTaille, PoliceGras, PoliceItalique});
 
     std::u32string text = utf8ToCodePoints(ReferencePrinterText);

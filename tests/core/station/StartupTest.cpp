@@ -147,6 +147,29 @@ TEST_F(Startup, PrintedLineWidthFollowsThePrintableWidth) {
     }
 }
 
+// The PDF printer writes to Impressions/ in the results folder, taken from the station's folder when
+// Oribel.Ini gives it relative, whatever the current directory of the program.
+TEST_F(Startup, PrintedFilesGoToTheResultsFolderOfTheStation) {
+    const std::string own = dirText();
+    const struct {
+        std::string resultats;
+        std::string impressions;
+    } cases[] = {
+        {own + "/", own + "/Impressions/"},
+        {"resultats", own + "/resultats/Impressions/"},
+        {"resultats/", own + "/resultats/Impressions/"},
+        {"/srv/oribel/resultats/", "/srv/oribel/resultats/Impressions/"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = localIniLines();
+        lines[4] = c.resultats;
+        writeIni(lines);
+        station->Demarrer(FullHd);
+        ASSERT_FALSE(printer.pdfDirectories.empty());
+        EXPECT_EQ(printer.pdfDirectories.back(), c.impressions) << c.resultats;
+    }
+}
+
 TEST_F(Startup, MissingPrinterIsReportedOnceAndDefersPrinting) {
     writeIni(localIniLines());
     printer.present = false;
