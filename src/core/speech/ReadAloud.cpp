@@ -28,12 +28,17 @@ void ReadAloud::ecranDevant(std::string_view ecran, const ModuleSession* session
         return;
     m_ecran = std::string(ecran);
     m_textes = std::move(textes);
+    if (m_boitesOuvertes > 0) {
+        m_lireApresBoite = true;
+        return;
+    }
     reponse();
     lire();
 }
 
 void ReadAloud::reponse() {
-    if (m_voice)
+    // The box in front is read to its end: what happens under it does not stop it.
+    if (m_voice && m_boitesOuvertes == 0)
         m_voice->stop();
 }
 
@@ -42,11 +47,23 @@ void ReadAloud::repeter() {
     lire();
 }
 
-void ReadAloud::boite(const std::vector<std::string>& textes) {
-    if (m_ecran.empty() || m_ecran == Ecran::Accueil || !active())
-        return;
+void ReadAloud::boiteOuverte(const std::vector<std::string>& textes) {
+    const bool lue = !m_ecran.empty() && m_ecran != Ecran::Accueil && active();
+    if (lue)
+        reponse();
+    ++m_boitesOuvertes;
+    if (lue)
+        dire(textes);
+}
+
+void ReadAloud::boiteFermee() {
+    if (m_boitesOuvertes > 0)
+        --m_boitesOuvertes;
     reponse();
-    dire(textes);
+    if (m_boitesOuvertes == 0 && m_lireApresBoite) {
+        m_lireApresBoite = false;
+        lire();
+    }
 }
 
 void ReadAloud::changerVoix(VoiceFactory voice) {

@@ -42,8 +42,10 @@ public:
     // "Écouter" or its key: the screen in front again, from the start.
     void repeter();
     // A message or input box opens over the screen: its texts are read when the screens are read to this
-    // pupil, but not over the home screen, whose boxes are the operator's. reponse() once it is closed.
-    void boite(const std::vector<std::string>& textes);
+    // pupil, but not over the home screen, whose boxes are the operator's. While a box is open the screen
+    // under it is not read; a screen that changed meanwhile is read once the box is closed.
+    void boiteOuverte(const std::vector<std::string>& textes);
+    void boiteFermee();
 
     // Another voice from now on (tests); the one in use is dropped.
     void changerVoix(VoiceFactory voice);
@@ -63,6 +65,8 @@ private:
     std::unique_ptr<Voice> m_voice;
     std::string m_ecran;
     bool m_ecranActif = false;
+    int m_boitesOuvertes = 0;
+    bool m_lireApresBoite = false;
     std::vector<std::string> m_textes;
 };
 

@@ -10,12 +10,12 @@ void SpokenDialogs::opened(std::string_view text, MessageButtons buttons) {
     std::vector<std::string> texts{std::string(text)};
     for (const std::string_view button : boutons(buttons))
         texts.emplace_back(button);
-    m_readAloud->boite(texts);
+    m_readAloud->boiteOuverte(texts);
 }
 
 void SpokenDialogs::closed() {
     if (m_readAloud)
-        m_readAloud->reponse();
+        m_readAloud->boiteFermee();
 }
 
 DialogAnswer SpokenDialogs::message(const std::string& text, const std::string& title, MessageIcon icon,

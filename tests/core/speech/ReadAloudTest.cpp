@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace oribel::test {
@@ -459,6 +460,41 @@ TEST_F(SpokenVisit, IntroductionPagesAreReadWhenEveryPupilIs) {
     show(Ecran::Page2);
     settle();
     EXPECT_FALSE(readAloud.ecranLu());
+}
+
+// A box that stays open while `during` runs, as a modal box runs the events that were waiting.
+struct HeldBox : ScriptedDialogs {
+    DialogAnswer message(const std::string& text, const std::string& title, MessageIcon icon,
+                         MessageButtons buttons) override {
+        if (during)
+            during();
+        return ScriptedDialogs::message(text, title, icon, buttons);
+    }
+    std::function<void()> during;
+};
+
+// The screen under an open box changes (the print panel goes while the box says there is no printer): the box
+// is read to its end, and the screen once the box is closed.
+TEST_F(SpokenVisit, AScreenThatChangesUnderABoxIsReadOnceTheBoxIsClosed) {
+    startWith("junior", true);
+    show(Ecran::Choix);
+    settle();
+    heard();
+    HeldBox box;
+    SpokenDialogs spoken(box);
+    spoken.setReadAloud(&readAloud);
+    box.during = [&] {
+        choice->choosePrint(0);
+        settle();
+    };
+    spoken.message("Vous n'avez pas d'imprimante connectée\r\nMes résultats seront imprimés plus tard", "ORIBEL",
+                   MessageIcon::Information, MessageButtons::Ok);
+    Strings said{"stop", "say Vous n'avez pas d'imprimante connectée Mes résultats seront imprimés plus tard",
+                 "say OK"};
+    const Strings list = juniorChoice(
+        {"Explorer ma personnalité", "Lieux et ambiance", "Explorer des métiers (pour cé a pé ou bac pro)"});
+    said.insert(said.end(), list.begin(), list.end());
+    EXPECT_EQ(heard(), said);
 }
 
 } // namespace
