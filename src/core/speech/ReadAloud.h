@@ -32,10 +32,10 @@ public:
     bool active() const;
 
     // The screen in front: read from the start when it is another screen or shows other texts (the next
-    // question); nothing changes otherwise. A station screen that says its own texts (identification,
-    // choice) gives them through `ecranStation`. Whether a screen is read is settled when it comes to the
-    // front: the identification screen, where a pupil says he is of the junior series, is read to every
-    // pupil or to none.
+    // question); nothing changes otherwise. A station screen that says its own texts (introduction,
+    // identification, choice) gives them through `ecranStation`. Whether a screen is read is settled when it comes to
+    // the front: the identification screen, where a pupil says he is of the junior series, is read to every pupil or to
+    // none.
     void ecranDevant(std::string_view ecran, const ModuleSession* session, const EcranLu* ecranStation = nullptr);
     // A click or a key: the pupil answers, or the screen is about to change. The voice stops.
     void reponse();

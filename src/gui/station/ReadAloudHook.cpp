@@ -23,7 +23,7 @@ constexpr int RepeatKey = Qt::Key_F2;
 constexpr int Margin = 6;
 
 // The station's screens that say their own texts.
-const EcranLu* ecranLu(QWidget* screen) {
+const EcranLu* ownTexts(QWidget* screen) {
     if (auto* choice = qobject_cast<Oribel_choix*>(screen))
         return &choice->controller();
     if (auto* identification = qobject_cast<Oribel_Debut*>(screen))
@@ -75,7 +75,7 @@ void ReadAloudHook::update() {
     const std::string_view module =
         m_window.moduleScreens().lectures ? m_window.moduleScreens().lectures->module(ecran) : std::string_view{};
     QWidget* screen = m_window.current();
-    m_core.ecranDevant(ecran, module.empty() ? nullptr : m_window.session(module), ecranLu(screen));
+    m_core.ecranDevant(ecran, module.empty() ? nullptr : m_window.session(module), ownTexts(screen));
     if (!m_core.ecranLu() || !screen) {
         if (m_button)
             m_button->hide();
