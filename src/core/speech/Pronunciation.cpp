@@ -3,6 +3,8 @@
 #include "storage/FileNames.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace oribel {
 
@@ -48,6 +50,37 @@ bool isDigit(char c) {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A sign quoted alone ("il contient le caractère « / »") is named, not read as a word.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> SignesNommes{{
+    {"/", "barre oblique"},
+    {"\\", "barre oblique inversée"},
+    {":", "deux-points"},
+    {"*", "astérisque"},
+    {"?", "point d'interrogation"},
+    {"\"", "guillemet"},
+    {"<", "chevron ouvrant"},
+    {">", "chevron fermant"},
+    {"|", "barre verticale"},
+    {".", "point"},
+    {"..", "point point"},
+}};
+
+// "« sign »" at `pos`: the whole quotation and the sign's name.
+std::optional<std::pair<std::size_t, std::string_view>> signeCiteA(std::string_view text, std::size_t pos) {
+    constexpr std::string_view Ouvrant = "« ";
+    constexpr std::string_view Fermant = " »";
+    if (text.substr(pos, Ouvrant.size()) != Ouvrant)
+        return std::nullopt;
+    const std::size_t debut = pos + Ouvrant.size();
+    const std::size_t fin = text.find(Fermant, debut);
+    if (fin == std::string_view::npos)
+        return std::nullopt;
+    for (const auto& [signe, nom] : SignesNommes)
+        if (text.substr(debut, fin - debut) == signe)
+            return std::pair{fin + Fermant.size() - pos, nom};
+    return std::nullopt;
 }
 
 // The table entry written at `pos` as a whole word, if any.
@@ -98,8 +131,13 @@ std::string pourLaVoix(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
-        // The angle brackets round a button's name ("répondez <OUI>") are not said.
-        if (isBlank(c) || c == '<' || c == '>') {
+        if (const auto cite = signeCiteA(text, pos)) {
+            out += "« ";
+            out += cite->second;
+            out += " »";
+            pos += cite->first;
+        } else if (isBlank(c) || c == '<' || c == '>') {
+            // The angle brackets round a button's name ("répondez <OUI>") are not said.
             appendBlank(out);
             ++pos;
         } else if (c == '/') {

@@ -83,6 +83,11 @@ TEST(Pronunciation, AbbreviationsNumbersAndSlashesAreSaidAsAPersonReadsThem) {
         {"CAPITAINE, ESCAPE, les 30 questions", "CAPITAINE, ESCAPE, les 30 questions"},
         {"\r\nVous aimez\r\n\r\nvendre  ", "Vous aimez vendre"},
         {"répondez <OUI> et cliquez sur <OK>", "répondez OUI et cliquez sur OK"},
+        // A sign quoted alone, as a refused name is explained, is named.
+        {"il contient le caractère « / ».", "il contient le caractère « barre oblique »."},
+        {"il contient le caractère « < ».", "il contient le caractère « chevron ouvrant »."},
+        {"« .. » désigne un dossier.", "« point point » désigne un dossier."},
+        {"la sauvegarde « 3ème / CAP »", "la sauvegarde « troisième ou cé a pé »"},
         {"", ""},
     };
     for (const Case& c : cases)
