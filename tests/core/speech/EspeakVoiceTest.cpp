@@ -1,5 +1,6 @@
-// The real French voice: the first EPP5 statement synthesised into a WAV file that must hold speech, and the
-// voice of a station without a usable sound output, which stays silent after one line.
+// The real French voice: the first EPP5 statement synthesised into a WAV file that must hold speech, the same
+// statement played through ALSA's default device (a file here, the sound card on a station), and the voice of
+// a station without a usable sound output, which stays silent after one line.
 #include "speech/EspeakVoice.h"
 #include "personality/Epp5Bank.h"
 #include "speech/EspeakEngine.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <sstream>
 #include <vector>
 
@@ -91,6 +94,42 @@ TEST(EspeakVoice, FirstEpp5StatementGivesAWavFileOfSpeech) {
     }
     EXPECT_GT(std::sqrt(energy / count), 500);
     EXPECT_GT(loudWindows, count / window / 2);
+}
+
+// The station's whole path to the speakers, engine thread and ALSA included: ALSA's default device is made a
+// file for this process, and the statement must reach it as speech.
+TEST(EspeakVoice, FirstEpp5StatementReachesTheDefaultSoundDevice) {
+    // The engine is the process's one: this test loads no engine of its own before the voice does.
+    for (const char* library : {"libespeak-ng.so.1", "libasound.so.2"}) {
+        void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            GTEST_SKIP() << library << " absente : paquets libespeak-ng1, espeak-ng-data et libasound2.";
+        dlclose(handle);
+    }
+    TempDir dir;
+    const auto played = dir.path() / "sortie.raw";
+    writeBytes(dir.path() / "asound.conf", "pcm.!default {\n    type file\n    slave.pcm { type null }\n    file \"" +
+                                               played.string() + "\"\n    format \"raw\"\n}\n");
+    // Read once, when ALSA is first used in this process.
+    ::setenv("ALSA_CONFIG_PATH", (dir.path() / "asound.conf").c_str(), 1);
+    std::ostringstream errors;
+    {
+        EspeakVoice voice(nullptr, &errors);
+        voice.say(pourLaVoix(Epp5Bank::questionText(1)));
+        voice.attendreSilence();
+    }
+    ::unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(errors.str(), "");
+
+    const std::string raw = readBytes(played);
+    // espeak-ng's voices speak at 22,050 samples a second.
+    const double seconds = static_cast<double>(raw.size()) / 2 / 22050;
+    EXPECT_GT(seconds, 1.5);
+    EXPECT_LT(seconds, 6.0);
+    double energy = 0;
+    for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
+        energy += std::pow(static_cast<std::int16_t>(getLittleEndian(raw, i, 2)), 2);
+    EXPECT_GT(std::sqrt(energy / std::max<std::size_t>(raw.size() / 2, 1)), 300.0) << "silence";
 }
 
 // An output with no device behind it.
