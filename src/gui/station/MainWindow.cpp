@@ -205,7 +205,10 @@ ORIBEL_Relec* MainWindow::rereading() const {
 void MainWindow::openRereading() {
     if (m_rereading)
         m_rereading->close();
+    // Listing the saves reads the files the station's cache does not know: seconds on a share the first time.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_rereading = new ORIBEL_Relec(m_station, *this, *m_impression, this);
+    QApplication::restoreOverrideCursor();
     m_rereading->show();
     m_rereading->activateWindow();
 }
