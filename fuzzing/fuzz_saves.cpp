@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(read.status != SaveReadStatus::Missing);
     if (read.status == SaveReadStatus::Loaded)
         fuzz::check(scratch.station.passation.SerieJunior == read.header.junior);
-    listerSauvegardes(fuzz::scratch());
+    // The station works in the results folder itself: no cache of saves is kept.
+    listerSauvegardes(fuzz::scratch(), fuzz::scratch());
     return 0;
 }
