@@ -94,7 +94,8 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data, libasound2")
 include(CPack)
 
-if(ORIBEL_BUILD_TESTS)
+# A sanitizer build is never packaged: it goes without the hardening the package test asks for.
+if(ORIBEL_BUILD_TESTS AND NOT ORIBEL_SANITIZE)
     # Packs the built tree into a temporary directory (never the build's own package), unpacks and
     # runs it. cpack first brings `all` up to date, as ./test has just done.
     add_test(NAME package.deb
