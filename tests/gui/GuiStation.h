@@ -78,6 +78,17 @@ protected:
         QCoreApplication::processEvents();
     }
     void click(const char* name) { click(find(name)); }
+    // From the home screen through the introduction and the identification (`sexe`, `situation`, the
+    // save-name question declined) to the choice screen.
+    void identify(const char* sexe, const char* situation) {
+        QTest::keyClick(front(), Qt::Key_Space);
+        for (int page = 0; page < 3; ++page)
+            click("Suite");
+        click(sexe);
+        click(situation);
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+    }
 };
 
 } // namespace oribel::test

@@ -351,13 +351,7 @@ private:
     // question declined) to the choice screen.
     void toChoice(const char* sexe, const char* situation) {
         openStation({});
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click(sexe);
-        click(situation);
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify(sexe, situation);
         expect("Oribel_choix");
     }
 

@@ -37,13 +37,7 @@ private:
     // From the home screen to the choice screen as a girl of the situation box given, without a name.
     void reachChoice(int width, int height, const char* situation, const char* printChoice) {
         m_gui->open(width, height);
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageFille");
-        click(situation);
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageFille", situation);
         click(printChoice);
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
     }

@@ -23,13 +23,7 @@ private:
     // "très intéressante".
     void reachResult(QSize size, const char* situation, const char* box, const char* questions) {
         m_gui->open(size.width(), size.height());
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageFille");
-        click(situation);
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageFille", situation);
         click("Impression2");
         click(box);
         click("Suite");

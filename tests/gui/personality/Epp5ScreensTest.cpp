@@ -58,13 +58,7 @@ private:
     // From the home screen to the choice screen as a boy in Segpa who gives no name.
     void reachChoice(int width, int height, const char* printChoice = "Impression1") {
         m_gui->open(width, height);
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation1");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageGarcon", "Situation1");
         click(printChoice);
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
         QVERIFY(m_gui->station->passation.SerieJunior);

@@ -33,13 +33,7 @@ private:
     // From the home screen to the choice screen as a boy in Seconde who gives no name.
     void reachChoice(int width, int height) {
         m_gui->open(width, height);
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation5");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageGarcon", "Situation5");
         click("Impression1");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
     }

@@ -91,13 +91,7 @@ private slots:
         m_gui = std::make_unique<test::GuiStation>();
         m_gui->writeIni({.belgian = belgian});
         m_gui->open(size.width(), size.height());
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageFille");
-        click(situation.toUtf8().constData());
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageFille", situation.toUtf8().constData());
         click("Impression1");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
         // What a module does as the pupil leaves its last result screen.

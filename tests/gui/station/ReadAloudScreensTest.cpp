@@ -89,13 +89,7 @@ class ReadAloudScreensTest : public QObject, public test::ScreenDriver {
 private:
     // From the home screen to the EPP5 questions, as a boy in Segpa.
     void reachEpp5Question() {
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click("ImageGarcon");
-        click("Situation1");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify("ImageGarcon", "Situation1");
         click("Impression1");
         click("Module1");
         QCoreApplication::processEvents();

@@ -36,13 +36,7 @@ private:
     // From the home screen to the choice screen: a girl in "Seconde" or a boy in Segpa, without a name.
     void reachChoice(bool junior, QSize size = {1920, 1080}) {
         m_gui->open(size.width(), size.height());
-        QTest::keyClick(front(), Qt::Key_Space);
-        for (int page = 0; page < 3; ++page)
-            click("Suite");
-        click(junior ? "ImageGarcon" : "ImageFille");
-        click(junior ? "Situation1" : "Situation5");
-        m_gui->dialogs.answerMessage(DialogAnswer::No);
-        click("Suite");
+        identify(junior ? "ImageGarcon" : "ImageFille", junior ? "Situation1" : "Situation5");
         click("Impression1");
         QCOMPARE(front()->objectName(), QString("Oribel_choix"));
         QCOMPARE(passation().SerieJunior, junior);
