@@ -1,9 +1,59 @@
 #include "station/SiteIdentity.h"
 
-#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
+
+namespace {
+
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+// The UTF-8 byte-order mark read as Windows-1252 ("ï»¿") and written back in UTF-8.
+constexpr std::string_view Utf8BomTwiceEncoded = "\xC3\xAF\xC2\xBB\xC2\xBF";
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+bool isCleanSiteText(std::string_view bytes) {
+    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
+        return false;
+    if (startsWith(bytes, Utf8Bom))
+        bytes.remove_prefix(Utf8Bom.size());
+    else if (startsWith(bytes, "\xEF\xBB") || startsWith(bytes, "\xBB\xBF"))
+        return false;
+    // A mark before a later line's key hides the key, as the twice-encoded one does at the start.
+    if (bytes.find(Utf8Bom) != std::string_view::npos || bytes.find(Utf8BomTwiceEncoded) != std::string_view::npos)
+        return false;
+    if (bytes.size() > SiteLineMaximum && bytes.find('\n') == std::string_view::npos)
+        return false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r') {
+            if (bytes.substr(i + 1, 1) != "\n")
+                return false;
+        } else if (byte < 0x20 && byte != '\t' && byte != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+FileContent readSiteFile(const std::filesystem::path& path) {
+    FileContent content = readRegularFile(path, MaxSettingsFileSize);
+    std::error_code error;
+    const bool damaged = content.failure == ReadFailure::None
+                             ? !isCleanSiteText(content.bytes)
+                             : content.failure == ReadFailure::Missing &&
+                                   std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+    if (damaged) {
+        content.failure = ReadFailure::ReadError;
+        content.bytes.clear();
+    }
+    return content;
+}
 
 SiteIdentity parseSiteIdentity(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -52,7 +102,7 @@ SiteIdentity readSiteIdentity(const std::filesystem::path& path) {
 }
 
 SiteIdentity readSiteIdentity(const std::filesystem::path& path, ReadFailure& failure) {
-    const FileContent content = readRegularFile(path, MaxSettingsFileSize);
+    const FileContent content = readSiteFile(path);
     failure = content.failure;
     if (failure == ReadFailure::None)
         return parseSiteIdentity(content.bytes);

@@ -1,5 +1,6 @@
 #include "station/SiteIniEdit.h"
 
+#include "station/SiteIdentity.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
 #include "storage/TextFormat.h"
@@ -49,7 +50,9 @@ std::string withSiteValue(std::string_view text, std::string_view key, std::stri
 }
 
 bool writeSiteValue(const std::filesystem::path& path, std::string_view key, std::string_view value) {
-    const FileContent content = readRegularFile(path, MaxSettingsFileSize);
+    // A damaged file or a dangling link is left for the operator to mend: a line added to UTF-16 text, or
+    // a file put in place of the link to an absent share, would lose what the centre wrote.
+    const FileContent content = readSiteFile(path);
     if (content.failure != ReadFailure::None && content.failure != ReadFailure::Missing)
         return false;
     return replaceAtomically(path, withSiteValue(content.bytes, key, value));

@@ -15,7 +15,8 @@ namespace oribel {
 std::string withSiteValue(std::string_view text, std::string_view key, std::string_view value);
 
 // withSiteValue on the file, replaced atomically with its permissions kept; a missing file is created
-// with the one line. False, the file untouched, when it cannot be read or written.
+// with the one line. False, the file untouched, when it cannot be read or written, is not clean text or is a
+// link whose target is missing (readSiteFile).
 bool writeSiteValue(const std::filesystem::path& path, std::string_view key, std::string_view value);
 
 } // namespace oribel

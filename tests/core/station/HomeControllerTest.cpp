@@ -353,6 +353,19 @@ TEST_F(Home, ALockedSiteIniRefusesTheOperatorKeysButNotThePupils) {
         bool siteShown;
     } sites[] = {
         {"folder", [&] { std::filesystem::create_directory(file("Site.ini")); }, false},
+        // The code line is there but cannot be found: Ctrl+I would open the re-reading at once.
+        {"UTF-16",
+         [&] {
+             std::string utf16 = "\xFF\xFE";
+             for (const char c : "NomSite=CIO Centre\r\nCodeOperateur=" + CodeHache + "\r\n")
+                 utf16 += std::string{c, '\0'};
+             writeBytes(file("Site.ini"), utf16);
+         },
+         false},
+        {"CR-only line ends",
+         [&] { writeBytes(file("Site.ini"), "NomSite=CIO Centre\rCodeOperateur=" + CodeHache + "\r"); }, false},
+        {"link to a share that is not mounted",
+         [&] { std::filesystem::create_symlink(file("partage") / "Site.ini", file("Site.ini")); }, false},
         {"two code lines",
          [&] { writeBytes(file("Site.ini"), "NomSite=CIO Centre\nCodeOperateur=" + CodeHache + "\nCodeOperateur=\n"); },
          true},

@@ -254,6 +254,101 @@ TEST_F(LockedSite, ASiteIniWithoutReadRightsLocksTheOperatorKeys) {
     EXPECT_TRUE(station->site.NomSite.empty());
 }
 
+namespace {
+
+// ASCII text in UTF-16, as an editor saves it when asked for "Unicode".
+std::string utf16(std::string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char c : text)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+} // namespace
+
+TEST(SiteIni, TextThatDoesNotReadAsItsLinesIsNotClean) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool clean;
+    } cases[] = {
+        {"LF", "NomSite=CIO\nCodeOperateur=1234\n", true},
+        {"CR LF, last line without its end", "NomSite=CIO\r\nCodeOperateur=1234", true},
+        {"UTF-8 mark at the start",
+         "\xEF\xBB\xBFNomSite=Lyc\xC3\xA9"
+         "e\n",
+         true},
+        {"tab and Windows-1252 letters",
+         "NomSite=\tLyc\xE9"
+         "e\n",
+         true},
+        {"empty", "", true},
+        {"one line of 200 bytes", "NomSite=" + std::string(SiteLineMaximum - 8, 'x'), true},
+        {"one line of 201 bytes", "NomSite=" + std::string(SiteLineMaximum - 7, 'x'), false},
+        {"NUL", std::string("NomSite=CIO\n\0\n", 15), false},
+        {"UTF-16LE mark", "\xFF\xFE", false},
+        {"UTF-16BE mark", "\xFE\xFF", false},
+        {"UTF-16 without mark", utf16("A=1\n", false), false},
+        {"CR only", "NomSite=CIO\rCodeOperateur=1234\r", false},
+        {"CR at the very end", "CodeOperateur=1234\r", false},
+        {"one lone CR among CR LF", "NomSite=CIO\r\nImprimante=\rCodeOperateur=1234\r\n", false},
+        {"form feed", "NomSite=CIO\f\n", false},
+        {"UTF-8 mark twice", "\xEF\xBB\xBF\xEF\xBB\xBFNomSite=CIO\n", false},
+        {"UTF-8 mark on a later line",
+         "NomSite=CIO\n\xEF\xBB\xBF"
+         "CodeOperateur=1234\n",
+         false},
+        {"UTF-8 mark cut", "\xEF\xBBNomSite=CIO\n", false},
+        {"UTF-8 mark without its first byte", "\xBB\xBFNomSite=CIO\n", false},
+        {"UTF-8 mark encoded twice", "\xC3\xAF\xC2\xBB\xC2\xBFNomSite=CIO\n", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isCleanSiteText(c.bytes), c.clean) << c.what;
+}
+
+// A Site.ini damaged so that its code line is not found would open the operator keys without a code:
+// it locks them as an unreadable file does, and gives no site identity either.
+TEST_F(LockedSite, ASiteIniThatDoesNotReadAsTextLocksTheOperatorKeys) {
+    const std::string codeLine = "CodeOperateur=" + Hache1234;
+    const std::string lines = "NomSite=CIO\r\nImprimante=PDF\r\n" + codeLine + "\r\n";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+    } cases[] = {
+        {"UTF-16LE with its mark", [&] { writeBytes(file("Site.ini"), "\xFF\xFE" + utf16(lines, false)); }},
+        {"UTF-16BE with its mark", [&] { writeBytes(file("Site.ini"), "\xFE\xFF" + utf16(lines, true)); }},
+        {"UTF-16LE without mark", [&] { writeBytes(file("Site.ini"), utf16(lines, false)); }},
+        {"UTF-16BE without mark", [&] { writeBytes(file("Site.ini"), utf16(lines, true)); }},
+        {"CR-only line ends", [&] { writeBytes(file("Site.ini"), "NomSite=CIO\r" + codeLine + "\r"); }},
+        {"NUL between the lines",
+         [&] { writeBytes(file("Site.ini"), "NomSite=CIO" + std::string(1, '\0') + codeLine); }},
+        {"UTF-8 mark before the code line",
+         [&] { writeBytes(file("Site.ini"), "NomSite=CIO\n\xEF\xBB\xBF" + codeLine + "\n"); }},
+        {"UTF-8 mark encoded twice", [&] { writeBytes(file("Site.ini"), "\xC3\xAF\xC2\xBB\xC2\xBF" + codeLine); }},
+        {"link to a share that is not mounted",
+         [&] { std::filesystem::create_symlink(file("partage") / "Site.ini", file("Site.ini")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file("Site.ini"));
+        c.prepare();
+        expectLocked(Illisible);
+        EXPECT_EQ(station->site.NomSite, "");
+        EXPECT_EQ(station->site.Imprimante, "");
+    }
+
+    // The same lines after a UTF-8 mark are the centre's code, asked for and taken.
+    std::filesystem::remove(file("Site.ini"));
+    writeBytes(file("Site.ini"), "\xEF\xBB\xBF" + lines);
+    startLocal();
+    dialogs.answerSecret("1234");
+    EXPECT_TRUE(accesOperateur(*station));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].isSecret);
+    EXPECT_EQ(station->site.NomSite, "CIO");
+    EXPECT_EQ(station->site.Imprimante, "PDF");
+}
+
 // Wrong codes in a row: from the third on, each try waits twice as long as the one before, up to
 // 30 s; a try before the wait is over asks nothing and is not counted.
 TEST_F(OperatorAccess, WrongCodesInARowMakeTheNextTryWait) {

@@ -76,4 +76,16 @@ TEST_F(SiteIniFile, LeavesWhatItCannotReadAlone) {
     const auto big = writeFile("Grand.ini", large);
     EXPECT_FALSE(writeSiteValue(big, "CodeOperateur", "H"));
     EXPECT_EQ(readFile(big), large);
+
+    // Text the station would not read: a line added to it would be lost all the same.
+    const std::string utf16("\xFF\xFEN\0=\0x\0\r\0\n\0", 12);
+    const auto unicode = writeFile("Unicode.ini", utf16);
+    EXPECT_FALSE(writeSiteValue(unicode, "CodeOperateur", "H"));
+    EXPECT_EQ(readFile(unicode), utf16);
+    // A link to a share that is not mounted stays a link, not a local file in its place.
+    const auto link = dir() / "Lien.ini";
+    std::filesystem::create_symlink(dir() / "partage" / "Site.ini", link);
+    EXPECT_FALSE(writeSiteValue(link, "CodeOperateur", "H"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(dir() / "partage"));
 }

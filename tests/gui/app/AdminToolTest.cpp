@@ -747,6 +747,10 @@ private slots:
                                   << "oribel-admin : Site.ini n'est pas un fichier ordinaire : les touches de "
                                      "l'opérateur restent bloquées. Faites-en un fichier texte de moins de 1 Mo "
                                      "lisible par la station, puis relancez ORIBEL.\n";
+        QTest::newRow("CR-only line ends")
+            << "NomSite=CIO\rCodeOperateur=1234\r"
+            << "oribel-admin : Site.ini ne peut pas être lu : les touches de l'opérateur restent bloquées. Faites-en "
+               "un fichier texte de moins de 1 Mo lisible par la station, puis relancez ORIBEL.\n";
     }
     void operatorCodeWarnsWhatWouldLockTheKeys() {
         QFETCH(QString, site);
