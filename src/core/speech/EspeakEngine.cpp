@@ -13,6 +13,25 @@
 
 namespace oribel {
 
+std::string texteSansControle(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            out += ' ';
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // U+0080 to U+009F, two bytes in UTF-8.
+            out += ' ';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 #ifdef ORIBEL_WITH_ESPEAK
 
 namespace {
@@ -117,7 +136,7 @@ bool EspeakEngine::charger(std::string& raison) {
 bool EspeakEngine::synthetiser(std::string_view texte, const Samples& samples) {
     if (!m_library)
         return false;
-    const std::string text(texte);
+    const std::string text = texteSansControle(texte);
     Call call{&samples};
     const espeak_ERROR status =
         m_library->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &call);

@@ -10,6 +10,11 @@
 
 namespace oribel {
 
+// The text as the engine is given it: every control character a blank, the line ends included (C0, DEL and
+// the C1 controls that undefined Windows-1252 codes decode to). The engine takes CTRL-A for the start of an
+// embedded command: "\x01" "1A" in an item file would set the volume to 1 for every later text.
+std::string texteSansControle(std::string_view utf8);
+
 class EspeakEngine {
 public:
     EspeakEngine() = default;
@@ -24,7 +29,7 @@ public:
 
     // Receives the samples as they are synthesised (mono, 16 bits); returns false to stop the synthesis.
     using Samples = std::function<bool(const short* samples, std::size_t count)>;
-    // Synthesises the UTF-8 text; false when it was stopped or failed.
+    // Synthesises the UTF-8 text, through texteSansControle; false when it was stopped or failed.
     bool synthetiser(std::string_view texte, const Samples& samples);
 
     struct Library;

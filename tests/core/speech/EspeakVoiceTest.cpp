@@ -1,6 +1,7 @@
 // The real French voice: the first EPP5 statement synthesised into a WAV file that must hold speech, the same
-// statement played through ALSA's default device (a file here, the sound card on a station), and the voice of
-// a station without a usable sound output, which stays silent after one line.
+// statement played through ALSA's default device (a file here, the sound card on a station), the voice of
+// a station without a usable sound output, which stays silent after one line, and control characters, which
+// never reach the engine.
 #include "speech/EspeakVoice.h"
 #include "personality/Epp5Bank.h"
 #include "speech/EspeakEngine.h"
@@ -156,6 +157,97 @@ TEST(EspeakVoice, WithoutASoundOutputTheVoiceStaysSilentAfterOneLine) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_EQ(text.rfind("ORIBEL : lecture à voix haute impossible, ", 0), 0u) << text;
+}
+
+// Control characters as the item files give them, decoded from Windows-1252.
+const std::string CtrlA = "\x01";
+const std::string Escape = "\x1B";
+const std::string Del = "\x7F";
+const std::string Nel = "\xC2\x85"; // U+0085, the undefined code 133
+const std::string FirstC1 = "\xC2\x80";
+const std::string LastC1 = "\xC2\x9F";
+
+TEST(EspeakEngine, ControlCharactersReachTheEngineAsBlanks) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string given;
+    };
+    const Case cases[] = {
+        {"CTRL-A before a command", CtrlA + "1Agriculteur", " 1Agriculteur"},
+        {"escape", "Vous" + Escape + "[0maimez", "Vous [0maimez"},
+        {"DEL", "Vous" + Del + " aimez", "Vous  aimez"},
+        {"NEL", "Vous" + Nel + "aimez", "Vous aimez"},
+        {"first and last C1 controls", "a" + FirstC1 + "b" + LastC1 + "c", "a b c"},
+        {"line ends and tab", "Vous\r\naimez\tvendre\n", "Vous  aimez vendre "},
+        {"first and last C0 controls", std::string(1, '\0') + "a\x1F", " a "},
+        // Not controls: a non-breaking space, letters and signs stay as they are.
+        {"U+00A0, accents, ~", "100\xC2\xA0km, \xC3\xA9t\xC3\xA9 \xC2\xAB ~ \xC2\xBB",
+         "100\xC2\xA0km, \xC3\xA9t\xC3\xA9 \xC2\xAB ~ \xC2\xBB"},
+        {"markup read as text", "<voice gender=\"female\"> [[a]]", "<voice gender=\"female\"> [[a]]"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texteSansControle(c.text), c.given) << c.what;
+}
+
+// What the voice sends to the sound card, text by text.
+struct RecordingOutput : AudioOutput {
+    explicit RecordingOutput(std::vector<short>& samples) : samples(samples) {}
+    bool ouvrir(int, std::string&) override { return true; }
+    void ecrire(const short* chunk, std::size_t count) override { samples.insert(samples.end(), chunk, chunk + count); }
+    void couper() override {}
+    std::vector<short>& samples;
+};
+
+double rms(const std::vector<short>& samples) {
+    double energy = 0;
+    for (short sample : samples)
+        energy += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0 : std::sqrt(energy / samples.size());
+}
+
+// espeak-ng keeps what an embedded command sets for the rest of the run: a control character of an item file
+// must neither act nor silence what follows.
+TEST(EspeakVoice, AControlCharacterInATextLeavesTheNextTextSpokenAsBefore) {
+    {
+        EspeakEngine engine;
+        std::string raison;
+        if (!engine.charger(raison))
+            GTEST_SKIP() << "Moteur de voix espeak-ng absent (" << raison << ").";
+    }
+    std::vector<short> samples;
+    std::ostringstream errors;
+    EspeakVoice voice(std::make_unique<RecordingOutput>(samples), &errors);
+    const auto said = [&](const std::string& text) {
+        samples.clear();
+        voice.say(text);
+        voice.attendreSilence();
+        return samples;
+    };
+    const std::string next = "Vous aimez vendre";
+    const std::vector<short> before = said(next);
+    ASSERT_GT(rms(before), 500) << errors.str();
+
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"volume", CtrlA + "1Agriculteur"},
+        {"speed", CtrlA + "20Serveur"},
+        {"pitch", CtrlA + "90Peintre"},
+        {"voice", CtrlA + "Vendeur"},
+        {"escape, DEL and NEL", Escape + "1A" + Del + "20S" + Nel + "90P fleuriste"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(rms(said(c.text)), 500);
+        const std::vector<short> after = said(next);
+        // The engine's own state after a text moves its length by some 5 %; a command moves it far more
+        // (the volume to nothing, the speed 75 %, the pitch 20 % of level).
+        EXPECT_NEAR(static_cast<double>(after.size()), static_cast<double>(before.size()), before.size() * 0.1);
+        EXPECT_NEAR(rms(after), rms(before), rms(before) * 0.1);
+    }
+    EXPECT_EQ(errors.str(), "");
 }
 
 } // namespace
