@@ -1,11 +1,11 @@
 #include "station/EndController.h"
 
-#include "station/VisitReports.h"
 #include "station/Dialogs.h"
 #include "station/Station.h"
-#include "storage/TextFormat.h"
-#include "storage/SaveNames.h"
 #include "station/VisitFiles.h"
+#include "station/VisitReports.h"
+#include "storage/SaveNames.h"
+#include "storage/TextFormat.h"
 
 namespace oribel {
 
@@ -99,16 +99,20 @@ void EndController::clickSuite() {
     p.NomPrenom = p.FichierSauvegarde;
     p.ChargeeDepuisSauvegarde = false;
     p.EnRelecture = false;
-    EcrireResultat(m_station, [&] {
+    const auto autreNom = [&] {
         warnNameTaken();
         p.NomPrenom.clear();
         return chooseSaveName(prompt);
+    };
+    // The save, the last passation and the text report are local: written before the record, which may go
+    // to a share.
+    EcrireResultat(m_station, autreNom, [&] {
+        p.NomPrenom = p.FichierSauvegarde;
+        EcrireDernierePassation(m_station);
+        p.NonImprime = false;
+        if (!p.NomPrenom.empty() && p.EditionTexte)
+            EditionTexteVisite(m_station);
     });
-    p.NomPrenom = p.FichierSauvegarde;
-    EcrireDernierePassation(m_station);
-    p.NonImprime = false;
-    if (!p.NomPrenom.empty() && p.EditionTexte)
-        EditionTexteVisite(m_station);
     m_navigator.close(Ecran::Termine);
     m_navigator.close(Ecran::Debut);
     m_navigator.reloadHome();

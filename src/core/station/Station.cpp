@@ -6,7 +6,9 @@
 #include "station/PrinterService.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
+#include "storage/FileSystems.h"
 #include "storage/Notes.h"
+#include "storage/RecordSpool.h"
 #include "storage/TextCodec.h"
 #include "storage/TextFile.h"
 #include "storage/TextFormat.h"
@@ -130,7 +132,16 @@ void Station::Demarrer(ScreenSize screen) {
     // What writers killed mid-write left behind.
     removeStaleTemporaries(m_directory);
     removeStaleTemporaries(cheminDossier(DossierResultats));
-    removeStaleTemporaries(cheminDossier(DossierCommun));
+    // A share is never touched here: the child that sends the spool cleans it.
+    if (!commonFolderShared)
+        removeStaleTemporaries(cheminDossier(DossierCommun));
+    // Records a share did not take, and files of earlier identities to take back: sent by a child process,
+    // not waited for.
+    RecordSpool spool(m_directory, cheminDossier(DossierCommun), m_shareCalls);
+    if (spool.hasWork() || (commonFolderShared && !m_spoolStarted)) {
+        m_spoolStarted = true;
+        spool.send(std::chrono::milliseconds(0));
+    }
 
     EditionComplete = true;
     passation.ModeImpression = 0;
@@ -150,8 +161,15 @@ void Station::Demarrer(ScreenSize screen) {
     DatePassation = formatDate(today, false);
 }
 
-bool Station::estPosteReseau() const {
-    return !onSameFileSystem(cheminDossier(DossierCommun), m_directory);
+bool Station::estPosteReseau() {
+    const std::filesystem::path commun = cheminDossier(DossierCommun);
+    const std::optional<MountEntry> mount = mountOf(commun);
+    commonFolderShared = mount && isSharedFileSystemType(mount->type);
+    if (commonFolderShared) {
+        const std::optional<MountEntry> own = mountOf(m_directory);
+        return !own || own->device != mount->device;
+    }
+    return !onSameFileSystem(commun, m_directory);
 }
 
 void Station::NouveauDepart() {

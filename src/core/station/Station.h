@@ -6,6 +6,7 @@
 #include "station/Passation.h"
 #include "station/Scaling.h"
 #include "station/SiteIdentity.h"
+#include "storage/ChildCall.h"
 
 #include <filesystem>
 #include <string>
@@ -38,6 +39,9 @@ public:
     // "Départ" on the home screen.
     void NouveauDepart();
     void VerifierImprimante();
+    // Whether DossierCommun lies on another file system than the station folder; sets commonFolderShared.
+    // The share itself is never asked: the table of mounts tells a share, and only a local folder is looked at.
+    bool estPosteReseau();
 
     void LireConfiguration();
     // Rewrites Oribel.Ini from the state; false when the file could not be replaced or is read-only
@@ -59,6 +63,8 @@ public:
     Dialogs& dialogs() { return m_dialogs; }
     PrinterService& printer() { return m_printer; }
     const ModuleRegistry& modules() const { return m_modules; }
+    // Runs the work that touches a share in a child process (RecordSpool).
+    ChildCaller& shareCaller() const { return m_shareCalls; }
 
     // Printer font and directories (Oribel.Ini).
     std::string PoliceNom = "Arial";
@@ -73,6 +79,9 @@ public:
     bool StopAffiche = true;
     bool EditionBelgique = false;
     bool PosteReseau = false;
+    // DossierCommun lies on a network share or a FUSE mount: the station appends to a file of its own there,
+    // through its spool, wherever its own folder is.
+    bool commonFolderShared = false;
     Ratios ratios;
     int LargeurImpression = 55;
     bool ImprimanteSignalee = false;
@@ -86,8 +95,8 @@ public:
     std::string DatePassation; // "dd/mm/yy"
     bool EditionComplete = true;
     bool ImprimerReponses = false; // the EPP report adds the page of questions and answers
-    std::string VersionTexte; // "Version 4.148 - Mai 2022"
-    std::string DateAffichee; // "dd/mm/yyyy"
+    std::string VersionTexte;      // "Version 4.148 - Mai 2022"
+    std::string DateAffichee;      // "dd/mm/yyyy"
 
     Passation passation;
 
@@ -99,7 +108,7 @@ private:
     void appliquerDefauts();
     void lireSite();
     void echangerNormesBelges();
-    bool estPosteReseau() const;
+
     ConfigurationLines lignesConfiguration() const;
 
     std::filesystem::path m_directory;
@@ -108,6 +117,8 @@ private:
     PrinterService& m_printer;
     const ModuleRegistry& m_modules;
     ScreenSize m_screen;
+    mutable ChildCaller m_shareCalls;
+    bool m_spoolStarted = false;
 };
 
 // A directory text ending with exactly one "/" ("\" accepted in place of it).

@@ -4,18 +4,24 @@
 #include "station/Dialogs.h"
 #include "station/Passation.h"
 #include "station/Station.h"
-#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
+#include "storage/RecordSpool.h"
 #include "storage/SaveNames.h"
 #include "storage/StatisticsRecords.h"
 #include "storage/TextFile.h"
+#include "storage/TextFormat.h"
+
+#include <chrono>
 
 namespace oribel {
 
 namespace {
 
 constexpr std::size_t ReponsesSauvegardees = 54;
+
+// How long the end of a visit waits for a share to take its record before leaving it in the spool.
+constexpr std::chrono::milliseconds DelaiPartage{2000};
 
 std::string premiereLigne(const std::string& tag, const Passation& p, const std::string* date) {
     std::string line = tag + ";" + std::string(p.Sexe.code()) + ";00;" + p.Situation + ";";
@@ -90,8 +96,19 @@ std::vector<std::string> lignesSauvegarde(const Passation& p, const std::string&
 
 bool ecrireEnregistrement(const Station& station) {
     const Passation& p = station.passation;
-    return ajouterEnregistrement(station.cheminDossier(station.DossierCommun), p.SerieJunior, station.PosteReseau,
-                                 encodeLinesCrLf(lignesEnregistrement(p))) == WriteStatus::Ok;
+    const std::filesystem::path commun = station.cheminDossier(station.DossierCommun);
+    const std::string octets = encodeLinesCrLf(lignesEnregistrement(p));
+    // A share, a folder on another disk, or a share that is away: a file of the station's own, through the
+    // spool, so that the pupil never waits on the share for more than a moment.
+    if (station.commonFolderShared || station.PosteReseau || commonFolderAway(station.directory(), commun, false)) {
+        RecordSpool spool(station.directory(), commun, station.shareCaller());
+        const Delivery delivery = spool.deposit(p.SerieJunior, octets, DelaiPartage);
+        return delivery == Delivery::Sent || delivery == Delivery::Waiting;
+    }
+    if (ajouterEnregistrement(commun, p.SerieJunior, false, octets) != WriteStatus::Ok)
+        return false;
+    rememberCommonFolder(station.directory(), commun, false);
+    return true;
 }
 
 SauvegardeStatus ecrireSauvegardeNommee(const Station& station) {
@@ -117,17 +134,21 @@ SauvegardeStatus ecrireSauvegardeNommee(const Station& station) {
     return SauvegardeStatus::Echouee;
 }
 
-void EcrireResultat(Station& station, const std::function<std::string()>& autreNom) {
+void EcrireResultat(Station& station, const std::function<std::string()>& autreNom,
+                    const std::function<void()>& avantEnregistrement) {
     Passation& p = station.passation;
     if (p.ChargeeDepuisSauvegarde)
         return;
-    const bool enregistrement = ecrireEnregistrement(station);
+    // What is local comes first: the pupil's save never waits on the common folder.
     SauvegardeStatus sauvegarde = ecrireSauvegardeNommee(station);
     // Taken since it was chosen (another station, the same name twice): ask again, never overwrite.
     while (sauvegarde == SauvegardeStatus::NomPris && autreNom) {
         p.FichierSauvegarde = autreNom();
         sauvegarde = ecrireSauvegardeNommee(station);
     }
+    if (avantEnregistrement)
+        avantEnregistrement();
+    const bool enregistrement = ecrireEnregistrement(station);
     if (!enregistrement || sauvegarde == SauvegardeStatus::Echouee || sauvegarde == SauvegardeStatus::NomPris)
         signalerEchec(station, messageEchecResultat(enregistrement, sauvegarde, p.FichierSauvegarde));
 }

@@ -1,6 +1,7 @@
 // POSIX implementation of file locking, atomic replacement, exclusive creation and renaming.
 #include "storage/FileOps.h"
 #include "storage/Notes.h"
+#include "storage/StationIdentity.h"
 
 #include <algorithm>
 #include <atomic>
@@ -117,15 +118,15 @@ void noteUnlockedWrites(const fs::path& path) {
 
 constexpr std::string_view TemporaryMark = ".oribel-tmp.";
 
-std::string hostName() {
+// Who writes a temporary, as its name says: the host name and the instance tag, so that a clone of this
+// system with the same host name never takes this one's temporaries for its own.
+std::string temporaryOwner() {
     char name[256] = {};
-    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
-        return "poste";
-    std::string host(name);
+    std::string host = ::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0' ? "poste" : name;
     for (char& c : host)
         if (c == '/' || c == '.')
             c = '_';
-    return host;
+    return host + "_" + instanceTag();
 }
 
 // The temporaries this process is writing, for the signal handler to remove: each slot is free, being
@@ -167,7 +168,7 @@ void releaseTemporary(int slot) {
 int createTemporary(const fs::path& path, fs::path& temporary, int& slot) {
     static std::atomic<unsigned> counter{0};
     slot = -1;
-    const std::string base = "." + path.filename().string() + std::string(TemporaryMark) + hostName() + "." +
+    const std::string base = "." + path.filename().string() + std::string(TemporaryMark) + temporaryOwner() + "." +
                              std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = directoryOf(path) / (base + std::to_string(counter++));
@@ -519,7 +520,7 @@ int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) 
     fs::directory_iterator it(dir, ec);
     if (ec)
         return 0;
-    const std::string ownHost = hostName();
+    const std::string ownHost = temporaryOwner();
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -794,83 +795,6 @@ std::vector<FileContent> readFilePrefixes(const fs::path& dir, const std::vector
 
 void simulateFileSystemWithoutLocks(bool simulate) {
     g_simulateNoLocks = simulate;
-}
-
-namespace {
-
-std::mutex g_identityMutex;
-std::string g_simulatedIdentity;
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// The address of the card that names the station, as /sys/class/net shows it ("02:fc:00:00:00:01"); empty
-// when there is none. Wired cards come first: a wireless card may be given a new address at each connection.
-std::string cardAddress() {
-    std::error_code ec;
-    fs::directory_iterator it("/sys/class/net", ec);
-    if (ec)
-        return {};
-    std::vector<std::tuple<int, std::string, std::string>> cards; // rank, name, address
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec)
-            break;
-        const std::string name = it->path().filename().string();
-        if (name == "lo")
-            continue;
-        const FileContent content = readRegularFile(it->path() / "address", MaxSettingsFileSize);
-        std::string address = content.bytes.substr(0, content.bytes.find('\n'));
-        if (address.find_first_not_of("0:") == std::string::npos)
-            continue; // none, or all zeros (loopback, tunnels)
-        const bool physical = fs::exists(it->path() / "device", ec);
-        const bool wireless = fs::exists(it->path() / "wireless", ec) || fs::exists(it->path() / "phy80211", ec);
-        cards.emplace_back(physical ? (wireless ? 1 : 0) : 2, name, std::move(address));
-    }
-    if (cards.empty())
-        return {};
-    std::sort(cards.begin(), cards.end());
-    return std::get<2>(cards.front());
-}
-
-} // namespace
-
-std::string stationIdentityOf(std::string_view hostName, std::string_view hardwareAddress) {
-    std::string identity;
-    for (const char c : hostName.substr(0, 64)) {
-        const bool kept =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-        identity += kept ? c : '_';
-    }
-    if (identity.empty())
-        identity = "poste";
-    std::string digits;
-    for (const char c : hardwareAddress)
-        if (isHexDigit(c))
-            digits += c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
-    if (digits.size() < 12)
-        digits.insert(0, 12 - digits.size(), '0');
-    return identity + "-" + digits;
-}
-
-std::string stationIdentity() {
-    {
-        const std::lock_guard<std::mutex> lock(g_identityMutex);
-        if (!g_simulatedIdentity.empty())
-            return g_simulatedIdentity;
-    }
-    static const std::string identity = [] {
-        char name[256] = {};
-        if (::gethostname(name, sizeof name - 1) != 0)
-            name[0] = '\0';
-        return stationIdentityOf(name, cardAddress());
-    }();
-    return identity;
-}
-
-void simulateStationIdentity(std::string identity) {
-    const std::lock_guard<std::mutex> lock(g_identityMutex);
-    g_simulatedIdentity = std::move(identity);
 }
 
 bool removeFile(const fs::path& path) {

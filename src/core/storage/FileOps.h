@@ -64,7 +64,7 @@ WriteStatus writeLocked(const std::filesystem::path& path, std::string_view byte
 
 // Writes a temporary file beside path, syncs it and renames it over path: path holds either its old
 // content or the new one, never a mix. On failure the temporary is removed and path is untouched.
-// Temporaries are named "." + name + ".oribel-tmp." + host + "." + pid + "." + n.
+// Temporaries are named "." + name + ".oribel-tmp." + host + "_" + instance tag + "." + pid + "." + n.
 bool replaceAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // A new content for a file, written piece by piece into a temporary file beside it (named as
@@ -130,7 +130,8 @@ FileContent readRegularFile(const std::filesystem::path& path, std::uintmax_t ma
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Removes the temporaries that writers of this program left in dir when they were killed: those of this
-// host whose process is gone, and those of other hosts older than ageOfOthers. Gives how many went.
+// system (host name and instance tag) whose process is gone, and those of other systems, clones with the same
+// host name included, older than ageOfOthers. Gives how many went.
 int removeStaleTemporaries(const std::filesystem::path& dir, std::chrono::hours ageOfOthers = std::chrono::hours(24));
 
 // A temporary file beside a target, named as the other writers here name theirs (so that
@@ -218,19 +219,6 @@ std::vector<FileContent> readFilePrefixes(const std::filesystem::path& dir, cons
 
 // Tests only: behave as a file system whose lock calls fail with ENOLCK.
 void simulateFileSystemWithoutLocks(bool simulate);
-
-// What tells this station from the others that share a folder, fit for a file name: its host name, then
-// the hardware address of its network card ("cdi-poste3-02fc00000001"). Stations cloned from one disk
-// image share their host name and machine id, never a network card. The card is the first, by name, of
-// the wired cards, then of the wireless ones, then of any other interface with an address; without one,
-// the address is twelve zeros. Read once per process.
-std::string stationIdentity();
-// The identity made of a host name (anything but ASCII letters, digits, '-' and '_' becomes '_'; "poste"
-// when empty; at most 64 characters) and a hardware address (its hexadecimal digits in lower case, at
-// least twelve, zeros in front).
-std::string stationIdentityOf(std::string_view hostName, std::string_view hardwareAddress);
-// Tests only: stationIdentity() gives `identity` in this process from now on (empty: the real one again).
-void simulateStationIdentity(std::string identity);
 
 // Removes a file (not a directory).
 bool removeFile(const std::filesystem::path& path);

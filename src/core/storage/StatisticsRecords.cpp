@@ -1,6 +1,7 @@
 #include "storage/StatisticsRecords.h"
 
 #include "storage/FileNames.h"
+#include "storage/StationIdentity.h"
 
 #include <algorithm>
 #include <atomic>

@@ -229,8 +229,9 @@ TEST_F(EndOfVisit, FailureMessageSaysWhatWasWrittenAndWhatWasNot) {
         auto screen = end();
         screen->clickAnswer(1);
         screen->clickSuite();
+        // The local files come first: a message on the last-passation file may come before this one.
         ASSERT_GE(dialogs.asked().size(), 1u);
-        EXPECT_EQ(dialogs.asked()[0].text, c.message);
+        EXPECT_EQ(dialogs.asked().back().text, c.message);
         EXPECT_EQ(std::filesystem::exists(file("Léa")), !c.resultsUnreachable);
         EXPECT_EQ(std::filesystem::exists(file("Resultat.par")), !c.commonUnreachable);
     }

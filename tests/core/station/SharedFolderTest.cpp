@@ -5,8 +5,10 @@
 #include "station/Clock.h"
 #include "station/Station.h"
 #include "station/VisitFiles.h"
+#include "storage/RecordSpool.h"
 
 #include "storage/FileOps.h"
+#include "storage/StationIdentity.h"
 #include "storage/StatisticsRecords.h"
 #include "support/FakePrinter.h"
 #include "support/ScriptedDialogs.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sys/wait.h>
@@ -63,6 +67,7 @@ protected:
         ASSERT_FALSE(onSameFileSystem(mount(0), share()));
     }
     void TearDown() override {
+        simulateStationIdentity("");
         for (const fs::path& mount : m_mounted)
             if (!run("fusermount3 -u '" + mount.string() + "'") && !run("fusermount -u '" + mount.string() + "'"))
                 run("umount -l '" + mount.string() + "'");
@@ -70,86 +75,255 @@ protected:
 
     fs::path share() const { return m_dir.path() / "partage"; }
     const fs::path& mount(int i) const { return m_mounted[static_cast<std::size_t>(i)]; }
+    // The bindfs process that serves mount i: its command line ends with the mount point.
+    pid_t mountProcess(int i) const {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator("/proc", error)) {
+            const std::string pid = entry.path().filename().string();
+            if (pid.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::string line = readBytes(entry.path() / "cmdline");
+            std::vector<std::string> arguments;
+            for (std::size_t start = 0; start < line.size();) {
+                const std::size_t end = line.find('\0', start);
+                arguments.push_back(line.substr(start, end - start));
+                start = end == std::string::npos ? line.size() : end + 1;
+            }
+            if (arguments.size() >= 3 && fs::path(arguments.front()).filename() == "bindfs" &&
+                arguments.back() == mount(i).string())
+                return static_cast<pid_t>(std::atoi(pid.c_str()));
+        }
+        return -1;
+    }
+    bool unmount(int i) const {
+        return run("fusermount3 -u '" + mount(i).string() + "'") || run("fusermount -u '" + mount(i).string() + "'");
+    }
+    bool remount(int i) const { return run("bindfs '" + share().string() + "' '" + mount(i).string() + "'"); }
 
 private:
     TempDir m_dir;
     std::vector<fs::path> m_mounted;
 };
 
-// Two stations cloned from one disk image (one host name, two network cards), in workstation mode, end
-// 2,000 visits each at the same time through their own mounts.
-TEST_F(TwoMounts, WorkstationsLoseNoRecord) {
-    constexpr int Stations = 2;
-    constexpr int Visits = 2000;
-    const auto situation = [](int station) { return "Poste" + std::to_string(station); };
-    const auto ear = [](int station) { return std::string(40 + station, static_cast<char>('a' + station)); };
-
-    int startPipe[2];
-    ASSERT_EQ(::pipe(startPipe), 0);
-    std::vector<pid_t> pids;
-    for (int s = 0; s < Stations; ++s) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(startPipe[1]);
-            simulateStationIdentity(stationIdentityOf("clone", "02:fc:00:00:00:0" + std::to_string(s + 1)));
-            const TempDir own; // the station's own directory, on its local disk
-            FixedClock clock(Date{2026, 3, 9});
-            ScriptedDialogs dialogs;
-            FakePrinter printer;
-            Station station(own.path(), clock, dialogs, printer, modulesStation());
-            station.DossierCommun = mount(s).string() + "/";
-            station.DossierResultats = own.path().string() + "/";
-            station.PosteReseau = true;
-            char go;
-            [[maybe_unused]] const ssize_t n = ::read(startPipe[0], &go, 1);
-            for (int visit = 0; visit < Visits; ++visit) {
-                station.passation = Passation{};
-                station.passation.Sexe = s % 2 ? Sexe::Fille : Sexe::Garcon;
-                station.passation.Situation = situation(s);
-                station.passation.Appreciation = std::to_string(visit % 5 + 1);
-                station.passation.ScoreEVP = " " + std::to_string(visit);
-                station.passation.ReponsesEAR = ear(s);
-                EcrireResultat(station);
-            }
-            ::_exit(dialogs.asked().empty() ? 0 : 1);
-        }
-        pids.push_back(pid);
+// Ends `visits` visits of the station whose number is `s`, each with a record that tells it from the others.
+// The first visit leaves a named save when `saveName` is given.
+void endVisits(Station& station, int s, int visits, const std::string& saveName = "") {
+    for (int visit = 0; visit < visits; ++visit) {
+        station.passation = Passation{};
+        station.passation.FichierSauvegarde = visit == 0 ? saveName : "";
+        station.passation.Sexe = s % 2 ? Sexe::Fille : Sexe::Garcon;
+        station.passation.Situation = "Poste" + std::to_string(s);
+        station.passation.Appreciation = std::to_string(visit % 5 + 1);
+        station.passation.ScoreEVP = " " + std::to_string(visit);
+        station.passation.ReponsesEAR = std::string(40 + s, static_cast<char>('a' + s));
+        EcrireResultat(station);
     }
-    ::close(startPipe[0]);
-    ::close(startPipe[1]);
-    for (const pid_t pid : pids) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "a station reported a failed write";
-    }
+}
 
-    // Read as the statistics read them, from the share itself.
-    std::set<std::pair<int, int>> seen;
+struct Count {
+    int seen = 0;
     int torn = 0;
     int twice = 0;
-    const LectureSerie lecture = lireSerie(fichiersSerie(share(), false), [&](const EnregistrementStatistique& e) {
-        for (int s = 0; s < Stations; ++s) {
-            const std::string head = "ORIBEL;" + std::string(s % 2 ? "F" : "G") + ";00;" + situation(s) + ";";
+};
+
+// The records of the series in `share`, by station, as the statistics read them.
+Count countRecords(const fs::path& share, int stations, int visits) {
+    std::set<std::pair<int, int>> seen;
+    Count count;
+    const LectureSerie lecture = lireSerie(fichiersSerie(share, false), false, [&](const EnregistrementStatistique& e) {
+        for (int s = 0; s < stations; ++s) {
+            const std::string head = "ORIBEL;" + std::string(s % 2 ? "F" : "G") + ";00;Poste" + std::to_string(s) + ";";
             int visit = -1;
-            if (e.entete.starts_with(head) && e.ligne2.empty() && e.ligne4 == ear(s) && e.ligne3.size() > 1)
+            if (e.entete.starts_with(head) && e.ligne2.empty() &&
+                e.ligne4 == std::string(40 + s, static_cast<char>('a' + s)) && e.ligne3.size() > 1)
                 visit = std::atoi(std::string(e.ligne3.substr(1)).c_str());
-            if (visit >= 0 && e.ligne3 == " " + std::to_string(visit) &&
+            if (visit >= 0 && visit < visits && e.ligne3 == " " + std::to_string(visit) &&
                 e.entete == head + std::to_string(visit % 5 + 1)) {
-                twice += seen.insert({s, visit}).second ? 0 : 1;
+                count.twice += seen.insert({s, visit}).second ? 0 : 1;
                 return;
             }
         }
-        ++torn;
+        ++count.torn;
     });
     EXPECT_EQ(lecture.status, LectureStatus::Lue);
-    EXPECT_EQ(torn, 0);
-    EXPECT_EQ(twice, 0);
-    EXPECT_EQ(static_cast<int>(seen.size()), Stations * Visits)
-        << Stations * Visits - static_cast<int>(seen.size()) << " lost";
-    EXPECT_EQ(entryNames(share()),
-              (std::vector<std::string>{"Resultat-clone-02fc00000001.par", "Resultat-clone-02fc00000002.par"}));
+    EXPECT_EQ(lecture.endommages, 0u) << "records cut short";
+    count.seen = static_cast<int>(seen.size());
+    return count;
+}
+
+// Stations cloned from one disk image (one host name, one card address, copies of one station folder), each
+// through its own mount, end visits at the same time: with their station folders on their own disks, and
+// with their station folders on the share itself.
+TEST_F(TwoMounts, ClonedStationsLoseNoRecord) {
+    constexpr int Stations = 2;
+    constexpr int Visits = 400;
+    for (const bool foldersOnShare : {false, true}) {
+        SCOPED_TRACE(foldersOnShare ? "station folders on the share" : "station folders on their own disks");
+        for (const std::string& name : entryNames(share()))
+            fs::remove_all(share() / name);
+        // The image: a station folder that has already run, identity file included.
+        const TempDir image;
+        simulateStationIdentity(stationIdentityOf("clone", "02:fc:00:00:00:01"));
+        recordIdentity(image.path());
+
+        int startPipe[2];
+        ASSERT_EQ(::pipe(startPipe), 0);
+        std::vector<pid_t> pids;
+        for (int s = 0; s < Stations; ++s) {
+            const fs::path own =
+                foldersOnShare ? mount(s) / ("poste" + std::to_string(s)) : image.path() / std::to_string(s);
+            fs::create_directories(own);
+            fs::copy_file(image.path() / RecordIdentityFileName, own / RecordIdentityFileName);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(startPipe[1]);
+                simulateStationIdentity(stationIdentityOf("clone", "02:fc:00:00:00:01"));
+                FixedClock clock(Date{2026, 3, 9});
+                ScriptedDialogs dialogs;
+                FakePrinter printer;
+                Station station(own, clock, dialogs, printer, modulesStation());
+                station.DossierCommun = mount(s).string() + "/";
+                station.DossierResultats = own.string() + "/";
+                station.PosteReseau = station.estPosteReseau();
+                if (!station.commonFolderShared || station.PosteReseau == foldersOnShare)
+                    ::_exit(2);
+                char go;
+                [[maybe_unused]] const ssize_t n = ::read(startPipe[0], &go, 1);
+                endVisits(station, s, Visits);
+                ::_exit(dialogs.asked().empty() ? 0 : 1);
+            }
+            pids.push_back(pid);
+        }
+        ::close(startPipe[0]);
+        ::close(startPipe[1]);
+        for (const pid_t pid : pids) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_NE(WEXITSTATUS(status), 2) << "the share was not seen as a share";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "a station reported a failed write";
+        }
+        const Count count = countRecords(share(), Stations, Visits);
+        EXPECT_EQ(count.torn, 0);
+        EXPECT_EQ(count.twice, 0);
+        EXPECT_EQ(count.seen, Stations * Visits) << Stations * Visits - count.seen << " lost";
+        EXPECT_EQ(fichiersSerie(share(), false).size(), 1u + Stations) << "one file per station";
+    }
+}
+
+// The share stops answering (its file system process stopped) while a pupil ends a visit: the visit ends
+// after a moment, the station can be killed, and the record reaches the share once it answers again.
+TEST_F(TwoMounts, AShareThatHangsHoldsUpNeitherThePupilNorTheStation) {
+    const pid_t server = mountProcess(0);
+    ASSERT_GT(server, 0);
+    int toParent[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    const TempDir own;
+    ::kill(server, SIGSTOP);
+    struct Resume {
+        pid_t server;
+        ~Resume() { ::kill(server, SIGCONT); }
+    } resume{server};
+    const pid_t station = ::fork();
+    ASSERT_GE(station, 0);
+    if (station == 0) {
+        ::close(toParent[0]);
+        FixedClock clock(Date{2026, 3, 9});
+        ScriptedDialogs dialogs;
+        FakePrinter printer;
+        Station s(own.path(), clock, dialogs, printer, modulesStation());
+        s.DossierCommun = mount(0).string() + "/";
+        s.DossierResultats = own.path().string() + "/";
+        s.PosteReseau = s.estPosteReseau();
+        const auto start = std::chrono::steady_clock::now();
+        endVisits(s, 0, 1, "Dupont Léa");
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        const std::string report = std::to_string(waited) + (dialogs.asked().empty() ? " ok" : " message");
+        [[maybe_unused]] const ssize_t n = ::write(toParent[1], report.data(), report.size());
+        ::close(toParent[1]);
+        for (;;)
+            ::pause(); // a station waiting for the next pupil
+    }
+    ::close(toParent[1]);
+    char buffer[64] = {};
+    const ssize_t n = ::read(toParent[0], buffer, sizeof buffer - 1);
+    ::close(toParent[0]);
+    ASSERT_GT(n, 0) << "the end of the visit never came back";
+    const std::string report(buffer, static_cast<std::size_t>(n));
+    EXPECT_LT(std::atoi(report.c_str()), 4000) << report;
+    EXPECT_TRUE(report.ends_with(" ok")) << report;
+    EXPECT_TRUE(fs::exists(own.path() / "Dupont Léa")) << "the save is local: written first";
+
+    // The kiosk session ends the station: it goes at once, though its sender is still held up by the share.
+    ::kill(station, SIGKILL);
+    const auto killed = std::chrono::steady_clock::now();
+    int status = 0;
+    ASSERT_EQ(::waitpid(station, &status, 0), station);
+    EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(2));
+
+    ::kill(server, SIGCONT);
+    Count count;
+    for (int i = 0; i < 300 && count.seen == 0; ++i) {
+        ::usleep(20000);
+        count = countRecords(share(), 1, 1);
+    }
+    EXPECT_EQ(count.seen, 1);
+    // A new start of the station finds nothing more to send: the record is there once.
+    FixedClock clock(Date{2026, 3, 9});
+    ScriptedDialogs dialogs;
+    FakePrinter printer;
+    Station restarted(own.path(), clock, dialogs, printer, modulesStation());
+    RecordSpool spool(own.path(), mount(0), restarted.shareCaller());
+    for (int i = 0; i < 300 && spool.hasWork(); ++i)
+        ::usleep(20000);
+    EXPECT_EQ(spool.send(std::chrono::milliseconds(5000)), Delivery::Sent);
+    count = countRecords(share(), 1, 1);
+    EXPECT_EQ(count.seen, 1);
+    EXPECT_EQ(count.twice, 0);
+}
+
+// The share is not mounted: its mount point is an empty local folder. Nothing is written into it, and the
+// records reach the share when it is mounted again.
+TEST_F(TwoMounts, AShareThatIsNotMountedIsNeverWrittenInItsPlace) {
+    const TempDir own;
+    FixedClock clock(Date{2026, 3, 9});
+    ScriptedDialogs dialogs;
+    FakePrinter printer;
+    Station station(own.path(), clock, dialogs, printer, modulesStation());
+    station.DossierCommun = mount(0).string() + "/";
+    station.DossierResultats = own.path().string() + "/";
+    const auto classify = [&] { station.PosteReseau = station.estPosteReseau(); };
+    classify();
+    endVisits(station, 0, 2);
+
+    ASSERT_TRUE(unmount(0));
+    classify();
+    EXPECT_FALSE(station.commonFolderShared);
+    const auto visits = [&](int from, int count) {
+        for (int visit = from; visit < from + count; ++visit) {
+            station.passation = Passation{};
+            station.passation.Sexe = Sexe::Garcon;
+            station.passation.Situation = "Poste0";
+            station.passation.Appreciation = std::to_string(visit % 5 + 1);
+            station.passation.ScoreEVP = " " + std::to_string(visit);
+            station.passation.ReponsesEAR = std::string(40, 'a');
+            EcrireResultat(station);
+        }
+    };
+    visits(2, 4);
+    EXPECT_TRUE(dialogs.asked().empty()) << "the pupil is told nothing: the records are safe";
+    EXPECT_TRUE(entryNames(mount(0)).empty()) << "written into the mount point";
+    EXPECT_EQ(RecordSpool(own.path(), mount(0), station.shareCaller()).waiting(), 4u);
+
+    ASSERT_TRUE(remount(0));
+    classify();
+    visits(6, 1);
+    const Count count = countRecords(share(), 1, 7);
+    EXPECT_EQ(count.seen, 7);
+    EXPECT_EQ(count.twice, 0);
+    EXPECT_EQ(count.torn, 0);
 }
 
 } // namespace

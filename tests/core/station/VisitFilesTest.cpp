@@ -1,8 +1,10 @@
 // Statistics records, last-passation files and named saves, checked byte for byte on disk.
-#include "Modules.h"
 #include "station/VisitFiles.h"
+#include "Modules.h"
 
 #include "storage/FileOps.h"
+#include "storage/StationIdentity.h"
+#include "storage/StatisticsRecords.h"
 #include "storage/TextFormat.h"
 #include "support/StationFixture.h"
 
@@ -236,9 +238,11 @@ TEST_F(VisitFiles, AWorkstationWritesItsOwnFileInTheCommonDirectory) {
     EcrireResultat(*station);
     EXPECT_TRUE(dialogs.asked().empty());
     EXPECT_EQ(readBytes(file("Resultat.par")), "");
-    EXPECT_EQ(readBytes(file("Resultat-cdi-poste3-02fc00000003.par")),
+    const std::string own = recordIdentity(dir.path()).current;
+    EXPECT_TRUE(own.starts_with("cdi-poste3-02fc00000003-")) << own;
+    EXPECT_EQ(readBytes(file(nomFichierPoste(own, false))),
               crlf({"ORIBEL;F;00;Seconde;2", "", " 3 1 4 1 5 9 2 6", ""}));
-    EXPECT_EQ(readBytes(file("Resultat-cdi-poste3-02fc00000003.pa5")), crlf({"ORIBELS;G;00;Segpa;4", "", "", " 1 0 1 1 0 2"}));
+    EXPECT_EQ(readBytes(file(nomFichierPoste(own, true))), crlf({"ORIBELS;G;00;Segpa;4", "", "", " 1 0 1 1 0 2"}));
 }
 
 TEST_F(VisitFiles, RelativeCommonDirectoryIsTakenInTheStationDirectory) {

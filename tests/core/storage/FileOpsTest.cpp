@@ -1,5 +1,6 @@
 // Tests of locking, atomic replacement, exclusive creation and renaming.
 #include "storage/FileOps.h"
+#include "storage/StationIdentity.h"
 
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
@@ -226,16 +227,20 @@ TEST_F(FileOpsTest, KilledCreatorLeavesWholeSavesOrNothing) {
 TEST_F(FileOpsTest, StaleTemporariesOfDeadWritersAreRemoved) {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    std::string ownHost(host);
-    std::replace(ownHost.begin(), ownHost.end(), '.', '_');
+    std::string hostName(host);
+    std::replace(hostName.begin(), hostName.end(), '.', '_');
+    const std::string own = hostName + "_" + instanceTag();
+    // A clone of this system: the same host name, another boot or namespace.
+    const std::string clone = hostName + "_" + (instanceTag() == "00000000" ? "11111111" : "00000000");
     const pid_t child = ::fork();
     if (child == 0)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
     const std::string self = std::to_string(::getpid());
     const std::string gone = std::to_string(child);
-    writeFile(".Dupont.oribel-tmp." + ownHost + "." + gone + ".0", "dead writer");
-    writeFile(".Dupont.oribel-tmp." + ownHost + "." + self + ".3", "live writer");
+    writeFile(".Dupont.oribel-tmp." + own + "." + gone + ".0", "dead writer");
+    writeFile(".Dupont.oribel-tmp." + own + "." + self + ".3", "live writer");
+    writeFile(".Martin.oribel-tmp." + clone + "." + gone + ".1", "the clone's writer, whose pid means nothing here");
     writeFile(".Resultat.par.oribel-tmp.autreposte.12.0", "recent, other station");
     const auto old = writeFile(".WORIBEL.SOS.oribel-tmp.autreposte.13.0", "old, other station");
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
@@ -243,7 +248,8 @@ TEST_F(FileOpsTest, StaleTemporariesOfDeadWritersAreRemoved) {
     writeFile("Dupont", "a save");
 
     EXPECT_EQ(removeStaleTemporaries(dir()), 2);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".Dupont.oribel-tmp." + ownHost + "." + self + ".3",
+    EXPECT_EQ(entries(), (std::vector<std::string>{".Dupont.oribel-tmp." + own + "." + self + ".3",
+                                                   ".Martin.oribel-tmp." + clone + "." + gone + ".1",
                                                    ".Resultat.par.oribel-tmp.autreposte.12.0", ".cache", "Dupont"}));
 }
 

@@ -1,6 +1,7 @@
 // Reading the statistics record files: records of four lines whatever the chunks they fall in, a last
 // record cut short, and files that are not records at all.
 #include "storage/StatisticsRecords.h"
+#include "storage/StationIdentity.h"
 
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
