@@ -63,8 +63,6 @@ int report(AdminContext& context, const std::filesystem::path& destination, cons
 }
 
 Outcome exportCsv(const Station& station, const ExportDestination& checked, const FormatCsv& format) {
-    // What exports killed before their end left there.
-    removeStaleTemporaries(checked.target.parent_path());
     const ExportCsv exported =
         exporterCsv(checked.target, statisticsFiles(station), statisticsFiles(station, true), format);
     const LectureStatus lecture =
@@ -129,6 +127,9 @@ int runExportRecords(AdminContext& context, const Arguments& words) {
     const ExportDestination checked = checkExportDestination(*station, *destination);
     if (const std::optional<int> refused = refusal(context, checked))
         return *refused;
+    // What exports killed before their end left beside the file they were writing: each leaves a whole
+    // copy of the records, and a folder outside the station's is cleaned by nothing else.
+    removeStaleTemporaries(checked.target.parent_path());
     if (!series) {
         FormatCsv format = comma ? FormatRfc4180 : FormatTableur;
         format.belgique = station->EditionBelgique;

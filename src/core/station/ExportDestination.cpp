@@ -73,7 +73,8 @@ ExportDestination checkExportDestination(const Station& station, const fs::path&
     }
 
     const std::string name = checked.target.filename().string();
-    if (isStationFileName(name) || isStationFileName(destination.filename().string()))
+    const auto stationFile = [](const std::string& n) { return isStationFileName(n) || isStationFileCopyName(n); };
+    if (stationFile(name) || stationFile(destination.filename().string()))
         return refuse(" porte le nom d'un fichier de la station : il n'est pas remplacé.");
     const fs::path commun = station.cheminDossier(station.DossierCommun);
     const auto folder = fileIdentity(checked.target.parent_path());

@@ -23,10 +23,11 @@ struct ExportDestination {
 };
 
 // Checks an absolute destination against the station's directory, results folder and common folder:
-// refused when it is named as one of the station's own files or record files (isStationFileName), when
-// it is a .par or .pa5 file of the common folder, when it is one of the station's files under another
-// name (hard or symbolic link), when its first six bytes make it a save, or when it is anything but a
-// regular file or a new name (a directory, a device, a pipe, or a link to one of those or to nothing).
+// refused when it is named as one of the station's own files or record files (isStationFileName) or as a
+// copy of one (isStationFileCopyName: "Site.ini.bak", "kiosque.txt~"), when it is a .par or .pa5 file of
+// the common folder, when it is one of the station's files under another name (hard or symbolic link),
+// when its first six bytes make it a save, or when it is anything but a regular file or a new name (a
+// directory, a device, a pipe, or a link to one of those or to nothing).
 ExportDestination checkExportDestination(const Station& station, const std::filesystem::path& destination);
 
 } // namespace oribel

@@ -24,6 +24,13 @@ bool isStationFileName(std::string_view name) {
     return false;
 }
 
+bool isStationFileCopyName(std::string_view name) {
+    for (std::size_t end = 1; end < name.size(); ++end)
+        if ((name[end] == '.' || name[end] == '~') && isStationFileName(name.substr(0, end)))
+            return true;
+    return false;
+}
+
 bool isNamedLikeStationFile(std::string_view name) {
     for (const std::string_view candidate : {name, withoutExtension(name)}) {
         if (isStationFileName(candidate))

@@ -24,6 +24,10 @@ inline constexpr std::array<std::string_view, 2> StationRecordFilePatterns = {"R
 // True when `name` is the name of one of the station's own files or of a record file, without regard to case.
 bool isStationFileName(std::string_view name);
 
+// True when `name` is that of a copy of one of the station's own files or record files: such a name (any
+// letter case) followed by '.' or '~' and anything ("Site.ini.bak", "kiosque.txt~", "Resultat.par.old").
+bool isStationFileCopyName(std::string_view name);
+
 // True when `name` is named like one of the station's own files: isStationFileName for the name or for the
 // name without its extension, against those names with or without theirs ("kiosque", "ORIBEL",
 // "Etalon.bak", "resultat.PAR"). Such a name never stands for a save, bar the last-passation files.

@@ -108,6 +108,51 @@ TEST_F(ExportDestinationCheck, RefusesTheStationsFilesRecordsSavesAndWhatIsNoReg
     EXPECT_EQ(readBytes(file("kiosque.txt")), "activités\r\n");
 }
 
+// A copy kept beside a station file (by the operator, an editor, an installer) may be all that is left of
+// it one day: any name made of a station file's name, in any letter case, then '.' or '~' and anything.
+// A name that merely begins like a station file is an export like any other.
+TEST_F(ExportDestinationCheck, RefusesCopiesOfTheStationsFiles) {
+    using Verdict = ExportDestination::Verdict;
+    const std::string stationName = " porte le nom d'un fichier de la station : il n'est pas remplacé.";
+    const std::string copy = "copie gardée\r\n";
+    const struct Case {
+        fs::path destination;
+        Verdict verdict;
+    } cases[] = {
+        {file("kiosque.txt.bak"), Verdict::Refused},
+        {file("Site.ini.bak"), Verdict::Refused},
+        {file("SITE.INI.BAK"), Verdict::Refused},
+        {file("Site.ini.bak.2"), Verdict::Refused},
+        {file("Oribel.Ini~"), Verdict::Refused},
+        {file("ORIBEL.ETL.orig"), Verdict::Refused},
+        {file("Etalon.par.1"), Verdict::Refused},
+        {file("WORIBEL.SOS.old"), Verdict::Refused},
+        {file(".oribel-sauvegardes.cache~"), Verdict::Refused},
+        {other() / "Resultat.par.old", Verdict::Refused},
+        {common() / "resultat-poste1.PA5~", Verdict::Refused},
+        {other() / "Site.csv", Verdict::Accepted},
+        {other() / "Resultat.csv", Verdict::Accepted},
+        {other() / "kiosque-2026.csv", Verdict::Accepted},
+        {other() / "Resultat.parc", Verdict::Accepted},
+        {other() / "Site.ini-copie.csv", Verdict::Accepted},
+        {other() / "copie.Site.ini", Verdict::Accepted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination.string());
+        writeBytes(c.destination, copy);
+        const ExportDestination checked = checkExportDestination(*station, c.destination);
+        EXPECT_EQ(checked.verdict, c.verdict);
+        EXPECT_EQ(checked.message, c.verdict == Verdict::Accepted ? "" : c.destination.string() + stationName);
+        EXPECT_EQ(readBytes(c.destination), copy);
+    }
+    // Reached through a link, the copy is refused all the same.
+    const fs::path link = other() / "vers-copie.csv";
+    fs::create_symlink(file("Site.ini.bak"), link);
+    const ExportDestination linked = checkExportDestination(*station, link);
+    EXPECT_EQ(linked.verdict, Verdict::Refused);
+    EXPECT_EQ(linked.message, link.string() + " (lien vers " + file("Site.ini.bak").string() + ")" + stationName);
+}
+
 TEST_F(ExportDestinationCheck, AFolderThatCannotTakeTheFileIsToldApart) {
     using Verdict = ExportDestination::Verdict;
     const fs::path missing = other() / "absent" / "fiches.csv";

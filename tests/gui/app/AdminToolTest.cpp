@@ -17,6 +17,7 @@
 #include "station/Passation.h"
 #include "station/SiteIdentity.h"
 #include "station/Station.h"
+#include "storage/FileOps.h"
 #include "support/EppAnswers.h"
 #include "support/LocalStation.h"
 #include "support/UnwritableDirectory.h"
@@ -39,6 +40,8 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace oribel;
 using namespace oribel::admin;
@@ -294,6 +297,20 @@ private:
 
     QStringList temporaries() const {
         return QDir(m_dir->path()).entryList({".*oribel-tmp*", ".*.tmp-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    // What an export killed while writing `target` leaves: its partly written temporary, named by a process
+    // of this host that is gone.
+    static void leaveTemporaryOfAKilledExport(const QString& target) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::optional<FileReplacement> replacement = FileReplacement::begin(target.toStdString());
+            const bool written = replacement && replacement->write(std::string(std::size_t{1} << 19, 'x'));
+            ::_exit(written ? 0 : 1); // killed: no destructor removes the temporary
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
 
     // Records enough for an export that lasts well past its first written bytes.
@@ -1338,7 +1355,7 @@ print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.d
     // regular file: the command refuses it as a usage error and nothing changes.
     void exportRecordsNeverReplacesWhatIsNotAnExport_data() {
         QTest::addColumn<QString>("destination");
-        QTest::addColumn<QString>("make"); // "fifo", "link:TARGET", or nothing to make
+        QTest::addColumn<QString>("make"); // "fifo", "device", "copy" (a file), "link:TARGET", or nothing to make
         QTest::addColumn<QString>("why");
         const QString stationFile = " porte le nom d'un fichier de la station : il n'est pas remplacé.";
         QTest::newRow("Resultat.par") << "{station}/Resultat.par"
@@ -1358,6 +1375,10 @@ print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.d
                                        << "" << stationFile;
         QTest::newRow("site identity") << "{station}/Site.ini"
                                        << "" << stationFile;
+        QTest::newRow("a copy of the activities") << "{station}/kiosque.txt.bak"
+                                                  << "copy" << stationFile;
+        QTest::newRow("a copy of the site identity") << "{station}/Site.ini.bak"
+                                                     << "copy" << stationFile;
         QTest::newRow("a save") << "{station}/Martin"
                                 << ""
                                 << " est une sauvegarde : elle n'est pas remplacée.";
@@ -1392,6 +1413,8 @@ print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.d
         if (make.startsWith("link:"))
             QVERIFY(QFile::link(make.mid(5).startsWith('/') ? make.mid(5) : path(make.mid(5)),
                                 expand(destination).c_str()));
+        if (make == "copy")
+            writeFile(QString::fromStdString(expand(destination)), "copie gardée\r\n");
         writeFile(path("archive.par"), "ancien\r\n");
         const QMap<QString, QByteArray> before = stationContent();
         const Run run = admin({"export-records", "--csv", destination});
@@ -1422,6 +1445,53 @@ print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.d
                                        "{station}/exports : {station}/exports/fiches.csv n'est pas écrit.\n"));
         QCOMPARE(forbidden.out, "");
         QCOMPARE(forbidden.exitCode, 1);
+    }
+
+    // An export killed outright (kill -9, a power cut) leaves its temporary beside the file it was writing,
+    // a whole copy of the records each time. The next export of any kind removes them, also in a folder
+    // that is none of the station's (which the station's start-up cleans) and beside the file that a
+    // link names.
+    void exportRecordsRemovesWhatKilledExportsLeft_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("linked"); // the destination is a link to the file of that name in another folder
+        QTest::newRow("--par") << "--par"
+                               << "envoi.par" << false;
+        QTest::newRow("--pa5") << "--pa5"
+                               << "envoi.pa5" << false;
+        QTest::newRow("--csv") << "--csv"
+                               << "fiches.csv" << false;
+        QTest::newRow("--par through a link") << "--par"
+                                              << "envoi.par" << true;
+    }
+    void exportRecordsRemovesWhatKilledExportsLeft() {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QFETCH(bool, linked);
+        writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
+        writeFile(path("Resultat.pa5"), "ORIBELS;F;00;Segpa;2\r\n 05 12 07 10 11 12\r\n\r\n\r\n");
+        QTemporaryDir usb;
+        QTemporaryDir disk;
+        const QString target = (linked ? disk : usb).filePath(name);
+        const QString destination = usb.filePath(linked ? "lien" + name.mid(name.indexOf('.')) : name);
+        writeFile(target, "export précédent\r\n");
+        if (linked)
+            QVERIFY(QFile::link(target, destination));
+        for (int killed = 0; killed < 2; ++killed)
+            leaveTemporaryOfAKilledExport(target);
+        const QDir folder = QFileInfo(target).dir();
+        const QStringList hidden = {".*"};
+        QCOMPARE(folder.entryList(hidden, QDir::Files | QDir::Hidden).size(), 2);
+
+        const Run run = admin({"export-records", option, destination});
+        QCOMPARE(run.err, "");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(folder.entryList(hidden, QDir::Files | QDir::Hidden), QStringList{});
+        const std::string written = readFile(target);
+        QVERIFY2(written.starts_with(option == "--csv"   ? "\xEF\xBB\xBFserie;"
+                                     : option == "--pa5" ? "ORIBELS;F;00;Segpa;2\r\n"
+                                                         : "ORIBEL;F;00;Seconde;1\r\n"),
+                 written.c_str());
     }
 
     // An export ended by a signal while it writes removes its temporary; one killed outright leaves it to
