@@ -3,12 +3,12 @@
 #include "station/Clock.h"
 #include "station/Dialogs.h"
 #include "station/ModuleRegistry.h"
+#include "station/Navigator.h"
+#include "station/SaveFile.h"
 #include "station/Station.h"
-#include "storage/TextFormat.h"
 #include "storage/FileNames.h"
 #include "storage/FileOps.h"
-#include "station/SaveFile.h"
-#include "station/Navigator.h"
+#include "storage/TextFormat.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,6 +43,24 @@ std::string raisonEchec(ReplaceStatus status) {
     }
 }
 
+// Once the report is written under its name, the earlier reports spelt otherwise go: regular files whose
+// names differ from it only in letter case. A link is left alone, and so is the report itself where the
+// file system folds letter case (another spelling then names the same file).
+void removeOtherSpellings(const std::filesystem::path& report) {
+    const std::optional<FileIdentity> written = fileIdentity(report);
+    const auto entries = listDirectory(report.parent_path());
+    if (!written || !entries)
+        return;
+    const std::string name = report.filename().string();
+    for (const DirectoryEntry& entry : *entries) {
+        if (entry.name == name || !equalsNoCase(entry.name, name))
+            continue;
+        const std::filesystem::path other = report.parent_path() / entry.name;
+        if (entryKind(other) == EntryKind::Regular && fileIdentity(other) != written)
+            removeFile(other);
+    }
+}
+
 } // namespace
 
 Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::string& name, bool supprimerApresSortie) {
@@ -65,8 +83,8 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
 
     // Reports of saved visits include the page of the pupil's answers.
     station.ImprimerReponses = true;
-    // Text reports are composed whole in memory, then take the place of the earlier file (under its
-    // spelling) in one rename: a failure leaves it as it was.
+    // Text reports are composed whole in memory, then take the place of the earlier file in one rename: a
+    // failure leaves it as it was.
     std::string texte;
     bool written = true;
     {
@@ -84,9 +102,12 @@ Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::str
     }
     ReplaceStatus replaced = ReplaceStatus::Replaced;
     if (p.EditionTexte) {
-        sortie.fichierTexte = resolveNoCase(directory, p.NomPrenom + ".txt");
-        if (written && !texte.empty())
+        sortie.fichierTexte = directory / (p.NomPrenom + ".txt");
+        if (written && !texte.empty()) {
             replaced = replaceRegularFile(sortie.fichierTexte, texte);
+            if (replaced == ReplaceStatus::Replaced)
+                removeOtherSpellings(sortie.fichierTexte);
+        }
         written = written && replaced == ReplaceStatus::Replaced;
     }
 
@@ -148,8 +169,7 @@ void relectureSuivante(Station& station, Navigator& navigator, std::string_view 
     std::vector<std::string>& restants = station.passation.ModulesARelire;
     std::erase(restants, quitte);
     auto restant = [&](std::string_view code) {
-        return std::find(restants.begin(), restants.end(), code) != restants.end() &&
-               station.modules().parCode(code);
+        return std::find(restants.begin(), restants.end(), code) != restants.end() && station.modules().parCode(code);
     };
     for (std::string_view code : suivants)
         if (restant(code)) {

@@ -27,12 +27,12 @@ struct Sortie {
 };
 
 // ProduireSorties: loads the save `name` and produces the report of every module it holds, on the
-// printer or, when the Passation's EditionTexte is set, in DossierResultats + NAME + ".txt": the reports
-// are composed whole, then a new file takes the place of the earlier one (under its spelling when there
-// is one, matched without regard to case) in one rename. A symbolic link or anything but a regular file
-// under that name is left alone, and a failure leaves the earlier file whole; both are told. Never
-// writes statistics or last-passation records. A file that is not a save, or named like one of the
-// station's own files, is reported through the station's dialogs.
+// printer or, when the Passation's EditionTexte is set, in DossierResultats + NAME in capitals + ".txt":
+// the reports are composed whole, then a new file takes the place of the earlier one in one rename, and
+// the earlier reports whose names differ only in letter case are removed (regular files only). A symbolic
+// link or anything but a regular file under that name is left alone, and a failure leaves the earlier
+// file whole; both are told. Never writes statistics or last-passation records. A file that is not a
+// save, or named like one of the station's own files, is reported through the station's dialogs.
 Sortie ProduireSorties(Station& station, PrintProgress& progress, const std::string& name,
                        bool supprimerApresSortie = false);
 

@@ -3,6 +3,7 @@
 #include "personality/EppSession.h"
 #include "station/SaveFile.h"
 #include "station/VisitReports.h"
+#include "storage/FileNames.h"
 #include "storage/TextFormat.h"
 #include "support/ChildProcess.h"
 #include "support/EppAnswers.h"
@@ -109,24 +110,76 @@ TEST_F(Rereading, AnEmptyAnswerLineIsScoredAndReportedAsTheAnswerZero) {
     }
 }
 
-TEST_F(Rereading, TextExportReplacesTheEarlierFileAndWritesNoRecords) {
-    writeEppSave("Martin Léa", Sexe::Fille);
-    writeBytes(file("martin léa.TXT"), "ancien rapport\r\n"); // the same name in other letters
-    const Sortie sortie = exportText("Martin Léa");
-    ASSERT_EQ(sortie.status, SortieStatus::Produite);
-    EXPECT_EQ(sortie.fichierTexte.filename(), "martin léa.TXT") << "one file, under the earlier spelling";
-    EXPECT_FALSE(std::filesystem::exists(file("MARTIN LÉA.txt")));
-    const std::string report = readBytes(sortie.fichierTexte);
+// The report is named after the save in capitals, whatever the earlier reports are called. Once it is
+// written, the earlier ones whose names differ only in letter case go; a link among them is never
+// written through nor removed, and anything but a regular file stays too. Reports are no visit: nothing
+// is recorded.
+TEST_F(Rereading, TextExportTakesTheNameInCapitalsAndRemovesOtherSpellings) {
+    namespace fs = std::filesystem;
+    writeEppSave("dupont_lea", Sexe::Fille);
+    const TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "cible.txt";
+    const std::string earlier = "ancien rapport\r\n";
+    const struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::vector<std::string> left; // the folder's reports and look-alikes afterwards
+    } cases[] = {
+        {"no earlier report", [] {}, {"DUPONT_LEA.txt"}},
+        {"earlier report spelt otherwise", [&] { writeBytes(file("dupont_lea.TXT"), earlier); }, {"DUPONT_LEA.txt"}},
+        {"earlier report under the name", [&] { writeBytes(file("DUPONT_LEA.txt"), earlier); }, {"DUPONT_LEA.txt"}},
+        {"earlier reports and a link spelt otherwise",
+         [&] {
+             writeBytes(file("Dupont_Lea.txt"), earlier);
+             writeBytes(file("dupont_lea.txt"), earlier);
+             fs::create_symlink(target, file("DUPONT_lea.txt"));
+         },
+         {"DUPONT_LEA.txt", "DUPONT_lea.txt"}},
+        {"a folder spelt otherwise",
+         [&] { fs::create_directories(file("dupont_lea.txt") / "dedans"); },
+         {"DUPONT_LEA.txt", "dupont_lea.txt"}},
+        {"names that are no other spelling",
+         [&] {
+             writeBytes(file("dupont_lea.txt.bak"), earlier);
+             writeBytes(file("dupont_lea2.txt"), earlier);
+         },
+         {"DUPONT_LEA.txt", "dupont_lea.txt.bak", "dupont_lea2.txt"}},
+    };
+    const auto reports = [&] {
+        std::vector<std::string> names;
+        for (const std::string& name : entries())
+            if (equalsNoCase(name.substr(0, 10), "dupont_lea") && name != "dupont_lea")
+                names.push_back(name);
+        return names;
+    };
+    std::string report; // as written without an earlier report
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : reports())
+            fs::remove_all(file(name));
+        writeBytes(target, "à garder\r\n");
+        c.make();
+        const Sortie sortie = exportText("dupont_lea");
+        EXPECT_EQ(sortie.status, SortieStatus::Produite);
+        EXPECT_EQ(sortie.fichierTexte, file("DUPONT_LEA.txt"));
+        EXPECT_EQ(reports(), c.left);
+        const std::string written = readBytes(file("DUPONT_LEA.txt"));
+        if (report.empty())
+            report = written;
+        EXPECT_EQ(written, report);
+        EXPECT_EQ(readBytes(target), "à garder\r\n");
+        if (fs::is_symlink(file("DUPONT_lea.txt"))) {
+            EXPECT_EQ(fs::read_symlink(file("DUPONT_lea.txt")), target);
+        }
+    }
     EXPECT_EQ(report.find("ancien rapport"), std::string::npos);
-    EXPECT_NE(report.find("Questionnaire Oribel de MARTIN L\xC9"
-                          "A pass\xE9 le 14/05/22"),
-              std::string::npos);
+    EXPECT_NE(report.find("Questionnaire Oribel de DUPONT_LEA pass\xE9 le 14/05/22"), std::string::npos);
     EXPECT_NE(report.find("ORIBEL EPP - R\xE9sultats de l'Exploration Personnalit\xE9 Professionnelle"),
               std::string::npos);
     EXPECT_TRUE(station->passation.ChargeeDepuisSauvegarde);
-    EXPECT_FALSE(std::filesystem::exists(file("Resultat.par")));
-    EXPECT_FALSE(std::filesystem::exists(file("WORIBEL.SOS")));
-    EXPECT_TRUE(std::filesystem::exists(file("Martin Léa")));
+    EXPECT_FALSE(fs::exists(file("Resultat.par")));
+    EXPECT_FALSE(fs::exists(file("WORIBEL.SOS")));
+    EXPECT_TRUE(fs::exists(file("dupont_lea")));
 }
 
 TEST_F(Rereading, TextExportCanDeleteTheSaveAfterwards) {
@@ -207,7 +260,8 @@ TEST_F(Rereading, ASaveThatCannotBeReadIsToldAndItsTextFileKept) {
 TEST_F(Rereading, ASaveExportsWhatItsVisitWrote) {
     namespace fs = std::filesystem;
     for (const char* data : {"OribelFrance.etl", "kiosque.txt", "Metiers.txt"})
-        fs::copy_file(fs::path(ORIBEL_SOURCE_DATA) / data, file(data == std::string("OribelFrance.etl") ? "ORIBEL.ETL" : data));
+        fs::copy_file(fs::path(ORIBEL_SOURCE_DATA) / data,
+                      file(data == std::string("OribelFrance.etl") ? "ORIBEL.ETL" : data));
     const struct {
         const char* name;
         bool junior;
@@ -263,7 +317,7 @@ TEST_F(Rereading, ASaveExportsWhatItsVisitWrote) {
 }
 
 // Whatever stands under the report's name and is no regular file of the results folder is left as it
-// was, and the failure told: a link is never followed, even beside a regular file spelt otherwise.
+// was, and the failure told: a link is never followed, and the earlier report spelt otherwise stays.
 TEST_F(Rereading, TextExportNeverWritesThroughALinkNorIntoWhatIsNoFile) {
     namespace fs = std::filesystem;
     writeEppSave("Dupont", Sexe::Garcon);
@@ -282,7 +336,6 @@ TEST_F(Rereading, TextExportNeverWritesThroughALinkNorIntoWhatIsNoFile) {
              fs::create_symlink(target, file("DUPONT.txt"));
          },
          link},
-        {"link alone", [&] { fs::create_symlink(target, file("dupont.txt")); }, link},
         {"dangling link", [&] { fs::create_symlink(elsewhere.path() / "absent.txt", file("DUPONT.txt")); }, link},
         {"directory", [&] { fs::create_directories(file("DUPONT.txt") / "dedans"); }, special},
         {"pipe", [&] { ::mkfifo(file("DUPONT.txt").c_str(), 0644); }, special},

@@ -503,12 +503,12 @@ private slots:
         writeFile(path("MARTIN.TXT"), "ancien\r\n");
         const Run run = admin({"export-text", "Martin", "notes", "absent", "durand"});
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.TXT\ndurand : " + station() + "/DURAND.txt\n");
+        QCOMPARE(run.out, "Martin : " + station() + "/MARTIN.txt\ndurand : " + station() + "/DURAND.txt\n");
         QCOMPARE(run.err, "oribel-admin : " + std::string("notes n'est pas une sauvegarde de Oribel sous Windows") +
                               "\noribel-admin : absent : aucune sauvegarde de ce nom dans " + station() + "/\n");
-        // The new report takes the place of the earlier one, under its spelling.
-        QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.TXT"}));
-        const std::string martin = readFile(path("MARTIN.TXT"));
+        // The new report takes the save's name in capitals; the earlier one, spelt otherwise, is gone.
+        QCOMPARE(files("", {"*.txt", "*.TXT"}), (QStringList{"DURAND.txt", "MARTIN.txt"}));
+        const std::string martin = readFile(path("MARTIN.txt"));
         QVERIFY(martin.find("ancien") == std::string::npos);
         QVERIFY(martin.find("Questionnaire Oribel de MARTIN pass\xE9 le 02/12/26") != std::string::npos);
         QVERIFY(martin.find("Vous \xEAtes compar\xE9"
@@ -578,7 +578,7 @@ private slots:
         for (int attempt = 0; attempt < 2; ++attempt) {
             const Run forbidden = admin({"export-text", "Durand"});
             QCOMPARE(forbidden.out, "");
-            QCOMPARE(forbidden.err, "oribel-admin : Impossible d'écrire le fichier " + station() + "/Durand.TXT.\n");
+            QCOMPARE(forbidden.err, "oribel-admin : Impossible d'écrire le fichier " + station() + "/DURAND.txt.\n");
             QCOMPARE(forbidden.exitCode, 1);
             QCOMPARE(stationContent(), before);
         }
