@@ -29,7 +29,8 @@ int imprimerAvecQt(AdminContext& context, const Arguments& names, bool simplifie
     std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutions();
 
-    QtPrinterService printer(context.clock);
+    // Nothing is shown while the printer is looked up: the printing that follows needs its answer.
+    QtPrinterService printer(context.clock, QtPrinterService::LookUps::Awaited);
     const std::unique_ptr<Station> station = context.openStation(printer);
     if (!printer.available())
         return failure(context.err, "Vous n'avez pas d'imprimante connectée");

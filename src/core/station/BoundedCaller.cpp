@@ -12,17 +12,23 @@ struct BoundedCaller::State {
     mutable std::mutex mutex;
     std::condition_variable returned;
     bool running = false;
+    std::chrono::steady_clock::time_point started;
 };
 
 BoundedCaller::BoundedCaller(std::chrono::milliseconds deadline)
     : m_deadline(deadline), m_state(std::make_shared<State>()) {}
 
 bool BoundedCaller::run(std::function<void()> call) {
+    return start(std::move(call)) && wait();
+}
+
+bool BoundedCaller::start(std::function<void()> call) {
     const std::shared_ptr<State> state = m_state;
-    std::unique_lock lock(state->mutex);
+    const std::lock_guard lock(state->mutex);
     if (state->running)
         return false;
     state->running = true;
+    state->started = std::chrono::steady_clock::now();
     try {
         std::thread([state, call = std::move(call)]() mutable {
             try {
@@ -39,7 +45,19 @@ bool BoundedCaller::run(std::function<void()> call) {
         state->running = false;
         return false;
     }
-    return state->returned.wait_for(lock, m_deadline, [&] { return !state->running; });
+    return true;
+}
+
+bool BoundedCaller::wait() {
+    std::unique_lock lock(m_state->mutex);
+    return m_state->returned.wait_until(lock, m_state->started + m_deadline, [&] { return !m_state->running; });
+}
+
+BoundedCaller::Progress BoundedCaller::progress() const {
+    const std::lock_guard lock(m_state->mutex);
+    if (!m_state->running)
+        return Progress::Returned;
+    return std::chrono::steady_clock::now() < m_state->started + m_deadline ? Progress::Running : Progress::Overdue;
 }
 
 bool BoundedCaller::waiting() const {

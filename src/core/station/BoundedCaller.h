@@ -20,6 +20,21 @@ public:
     // An exception leaving `call` counts as a return.
     bool run(std::function<void()> call);
 
+    // Starts `call` on its thread and returns at once; false without running it when an earlier call is
+    // still running. What run asks of the call holds here too.
+    bool start(std::function<void()> call);
+    // Waits for the call started last until it returns or its deadline, counted from its start, has
+    // passed; true when it has returned (or when none was started).
+    bool wait();
+
+    enum class Progress {
+        Returned, // or none was started
+        Running,  // within its deadline
+        Overdue,  // still running past its deadline
+    };
+    // Where the call started last stands, without waiting.
+    Progress progress() const;
+
     // An earlier call has still not returned.
     bool waiting() const;
 

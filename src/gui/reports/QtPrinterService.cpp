@@ -30,12 +30,31 @@ std::unique_ptr<QPdfWriter> pdfWriter(const QString& file) {
     return writer;
 }
 
+// The printer of the print server: everything that may ask the server, the printer's description and
+// page sizes included, happens here.
+std::unique_ptr<QPrinter> systemPrinter(const QString& selection) {
+    const QPrinterInfo info =
+        selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(selection);
+    if (info.isNull())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    return printer;
+}
+
 } // namespace
 
 QtPrinterService::QtPrinterService() : QtPrinterService(m_systemClock) {}
 
-QtPrinterService::QtPrinterService(const Clock& clock)
-    : m_clock(clock), m_page(pdfWriter(QString())), m_font("Arial", 9) {}
+QtPrinterService::QtPrinterService(const Clock& clock, LookUps lookUps)
+    : QtPrinterService(clock, systemPrinter, PrintServerDeadline) {
+    m_lookUps = lookUps;
+}
+
+QtPrinterService::QtPrinterService(const Clock& clock, PrinterLookUp lookUp, std::chrono::milliseconds deadline)
+    : m_clock(clock), m_lookUp(std::move(lookUp)), m_printServer(deadline), m_page(pdfWriter(QString())),
+      m_font("Arial", 9) {}
 
 QtPrinterService::~QtPrinterService() {
     endDocument();
@@ -44,37 +63,62 @@ QtPrinterService::~QtPrinterService() {
 void QtPrinterService::selectPrinter(const std::string& imprimante, const std::string& pdfDirectory) {
     m_pdfDirectory = QString::fromStdString(pdfDirectory);
     const QString selection = QString::fromStdString(imprimante).trimmed();
-    // The same available printer is kept; a missing one is looked for again at every check.
-    if (m_selected && selection == m_selection && m_available)
-        return;
-    endDocument();
-    m_selection = selection;
-    m_selected = true;
-    m_virtualPdf = selection.compare("PDF", Qt::CaseInsensitive) == 0;
-    m_printer.reset();
-    if (m_virtualPdf) {
+    if (m_selected && selection == m_selection) {
+        takeAnswer();
+        // The same available printer is kept; a missing one is looked for again at every check.
+        if (m_available || lookingUp())
+            return;
+    } else {
+        endDocument();
+        m_selection = selection;
+        m_selected = true;
+        m_virtualPdf = selection.compare("PDF", Qt::CaseInsensitive) == 0;
+        m_printer.reset();
+        m_found.reset();
+        // Until the server first answers, nobody is told of a missing printer.
         m_available = true;
-        return;
+        if (m_virtualPdf)
+            return;
     }
-    lookUpSystemPrinter();
+    startLookUp();
+    if (m_lookUps == LookUps::Awaited)
+        awaitLookUp();
 }
 
-void QtPrinterService::lookUpSystemPrinter() {
-    // Everything that may ask the print server, the printer's description and page sizes included,
-    // happens in the call; the printer comes back ready to be measured and painted on.
+void QtPrinterService::startLookUp() {
+    // The printer comes back ready to be measured and painted on, or is released on the look-up's thread
+    // when its answer is no longer wanted.
     auto found = std::make_shared<std::unique_ptr<QPrinter>>();
-    const bool answered = m_printServer.run([found, selection = m_selection] {
-        const QPrinterInfo info =
-            selection.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(selection);
-        if (info.isNull())
-            return;
-        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageOrientation(QPageLayout::Portrait);
-        *found = std::move(printer);
-    });
-    m_printer = answered ? std::shared_ptr<QPrinter>(std::move(*found)) : nullptr;
+    if (m_printServer.start([found, lookUp = m_lookUp, selection = m_selection] { *found = lookUp(selection); })) {
+        m_found = std::move(found);
+        return;
+    }
+    m_printer.reset();
+    m_available = false;
+}
+
+void QtPrinterService::takeAnswer() {
+    if (!m_found)
+        return;
+    switch (m_printServer.progress()) {
+    case BoundedCaller::Progress::Running:
+        return;
+    case BoundedCaller::Progress::Returned:
+        m_printer = std::shared_ptr<QPrinter>(std::move(*m_found));
+        break;
+    case BoundedCaller::Progress::Overdue:
+        m_printer.reset();
+        break;
+    }
+    m_found.reset();
     m_available = m_printer != nullptr;
+}
+
+void QtPrinterService::awaitLookUp() {
+    if (!m_found)
+        return;
+    m_printServer.wait();
+    takeAnswer();
 }
 
 QPagedPaintDevice& QtPrinterService::measured() const {
@@ -140,8 +184,12 @@ QString QtPrinterService::reservePdfFile(const std::string& module, const std::s
 
 void QtPrinterService::beginDocument(const std::string& module, const std::string& pupilName) {
     endDocument();
-    if (m_selected && !m_virtualPdf && !m_available)
-        lookUpSystemPrinter();
+    // A document needs the printer itself: a look-up under way is waited for, a missing printer looked for.
+    if (m_selected && !m_virtualPdf) {
+        if (!m_available && !lookingUp())
+            startLookUp();
+        awaitLookUp();
+    }
     if (!m_available)
         return;
     const QString name = "Oribel " + QString::fromStdString(pupilName.empty() ? module : module + " - " + pupilName);

@@ -75,3 +75,37 @@ TEST(BoundedCaller, ACallThatHangsIsLeftAndLaterCallsGiveUpUntilItReturns) {
     EXPECT_TRUE(thirdStarted);
     EXPECT_FALSE(secondStarted);
 }
+
+// A call started in the background: the caller goes on at once, can tell where the call stands, and waits
+// for it later only up to the deadline counted from the start.
+TEST(BoundedCaller, ACallStartedInTheBackgroundIsWaitedForLaterWithinItsDeadline) {
+    using Progress = BoundedCaller::Progress;
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answers" : "never answers in time");
+        BoundedCaller caller(answers ? 1h : 20ms);
+        EXPECT_EQ(caller.progress(), Progress::Returned);
+        std::promise<void> answer;
+        std::shared_future<void> answered = answer.get_future().share();
+        auto result = std::make_shared<int>(0);
+        ASSERT_TRUE(caller.start([answered, result] {
+            answered.wait();
+            *result = 5;
+        }));
+        if (answers) {
+            EXPECT_EQ(caller.progress(), Progress::Running);
+            EXPECT_FALSE(caller.start([] {})) << "one call at a time";
+            answer.set_value();
+            EXPECT_TRUE(caller.wait());
+            EXPECT_EQ(*result, 5);
+        } else {
+            EXPECT_FALSE(caller.wait());
+            EXPECT_EQ(caller.progress(), Progress::Overdue);
+            EXPECT_FALSE(caller.wait());
+            answer.set_value();
+            while (caller.waiting())
+                std::this_thread::sleep_for(1ms);
+            EXPECT_TRUE(caller.wait());
+        }
+        EXPECT_EQ(caller.progress(), Progress::Returned);
+    }
+}

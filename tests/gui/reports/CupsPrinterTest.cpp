@@ -151,6 +151,7 @@ private slots:
         // No printer named: the system's default one.
         test::writeFile(gui.path("Site.ini"), "NomSite=CIO de démonstration\nImprimante=\n");
         gui.station->Demarrer(ScreenSize{});
+        gui.printer.awaitLookUp();
         QVERIFY2(gui.printer.available(), "the scheduler's default queue is not seen");
 
         writeEppSave(gui.path("Dupont"));
@@ -185,6 +186,7 @@ private slots:
         test::GuiStation gui;
         test::writeFile(gui.path("Site.ini"), "NomSite=CIO de démonstration\nImprimante=\n");
         gui.station->Demarrer(ScreenSize{});
+        gui.printer.awaitLookUp();
         QVERIFY2(gui.printer.available(), "the scheduler's default queue is not seen");
         writeEppSave(gui.path("Dupont"));
 

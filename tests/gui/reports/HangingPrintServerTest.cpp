@@ -1,7 +1,8 @@
 // A print server that accepts connections and never answers (CUPS_SERVER pointing at a socket that only
 // listens). The station and oribel-admin's print command run in child processes against it: with the PDF
-// printer they must not connect to it nor load the print server's library; with a system printer they must
-// give up on it and go on without a printer. A child frozen by the server is killed and fails its row.
+// printer they must not connect to it nor load the print server's library; with a system printer the
+// station's home screen must not wait for it, and both must give up on it and go on without a printer. A
+// child frozen by the server is killed and fails its row.
 #include "GuiStation.h"
 #include "station/Oribel_Page1.h"
 #include "station/Rereading.h"
@@ -90,8 +91,9 @@ void writeEppSave(const QString& path) {
     test::writeSave(path.toStdString(), visit, "02/12/26");
 }
 
-// The child: the station on its home screen in a new directory, with `imprimante` in Site.ini, then the
-// reports of a save printed. It tells what came out, one "key value" line each.
+// The child: the station on its home screen in a new directory, with `imprimante` in Site.ini; once the
+// printer's look-up has answered or given up, the home screen again (the next pupil); then the reports of
+// a save printed. It tells what came out, one "key value" line each ("retour-" for the second home screen).
 int runStation(const QString& imprimante) {
     installFontSubstitutions();
     test::GuiStation gui;
@@ -100,11 +102,21 @@ int runStation(const QString& imprimante) {
     writeEppSave(gui.path("Dupont"));
     MainWindow& window = gui.open();
     QTextStream out(stdout);
-    out << "accueil " << (window.home() && window.current() == window.home() && window.home()->isVisible()) << "\n";
-    out << "imprimante " << gui.printer.available() << "\n";
-    for (const test::AskedDialog& asked : gui.dialogs.asked())
-        out << "message " << QString::fromStdString(asked.text).toUtf8().toPercentEncoding() << "\n";
-    out.flush();
+    const auto tell = [&](const QString& prefix) {
+        out << prefix << "accueil "
+            << (window.home() && window.current() == window.home() && window.home()->isVisible()) << "\n";
+        out << prefix << "imprimante " << gui.printer.available() << "\n";
+        out << prefix << "recherche " << gui.printer.lookingUp() << "\n";
+        for (const test::AskedDialog& asked : gui.dialogs.asked())
+            out << prefix << "message " << QString::fromStdString(asked.text).toUtf8().toPercentEncoding() << "\n";
+        out.flush();
+        gui.dialogs.clear();
+    };
+    tell("");
+    gui.printer.awaitLookUp();
+    window.loadHome();
+    QCoreApplication::processEvents();
+    tell("retour-");
 
     test::RecordingProgress progress;
     gui.station->passation.EditionTexte = false;
@@ -160,11 +172,12 @@ QString value(const QString& out, const QString& key) {
     return {};
 }
 
-QStringList messages(const QString& out) {
+QStringList messages(const QString& out, const QString& prefix = {}) {
     QStringList all;
+    const QString key = prefix + "message ";
     for (const QString& line : out.split('\n'))
-        if (line.startsWith("message "))
-            all << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(8).toUtf8()));
+        if (line.startsWith(key))
+            all << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(key.size()).toUtf8()));
     return all;
 }
 
@@ -195,18 +208,26 @@ private slots:
         QVERIFY2(run.finished, "the station froze on the print server");
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(value(run.out, "accueil"), QString("1"));
+        QCOMPARE(value(run.out, "retour-accueil"), QString("1"));
         if (pdf) {
             QCOMPARE(value(run.out, "imprimante"), QString("1"));
+            QCOMPARE(value(run.out, "retour-imprimante"), QString("1"));
+            QCOMPARE(value(run.out, "recherche"), QString("0"));
             QCOMPARE(messages(run.out), QStringList());
+            QCOMPARE(messages(run.out, "retour-"), QStringList());
             QVERIFY(value(run.out, "pdf").toInt() > 0);
             QCOMPARE(m_server.connections(), before);
             QCOMPARE(printServerLibraries(run.err), QStringList());
         } else {
-            // The server was asked, kept silent, and the station went on as without a printer.
+            // The home screen came up while the server was still asked, nobody told of anything yet.
+            QCOMPARE(value(run.out, "recherche"), QString("1"));
+            QCOMPARE(value(run.out, "imprimante"), QString("1"));
+            QCOMPARE(messages(run.out), QStringList());
+            // The server kept silent: from the next pupil on, the station goes on as without a printer.
             QVERIFY(m_server.connections() > before);
             QVERIFY(!printServerLibraries(run.err).isEmpty());
-            QCOMPARE(value(run.out, "imprimante"), QString("0"));
-            QCOMPARE(messages(run.out), QStringList{QString::fromStdString(NoPrinterMessage)});
+            QCOMPARE(value(run.out, "retour-imprimante"), QString("0"));
+            QCOMPARE(messages(run.out, "retour-"), QStringList{QString::fromStdString(NoPrinterMessage)});
             QCOMPARE(value(run.out, "pdf"), QString("0"));
         }
     }
