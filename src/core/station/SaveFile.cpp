@@ -137,13 +137,18 @@ ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats
             learnt.set(entry.name, {entry.size, entry.mtimeSeconds, entry.mtimeNanoseconds, save});
     }
 
-    const auto ordre = [](const std::string& a, const std::string& b) {
-        const auto ka = cleDeTri(a);
-        const auto kb = cleDeTri(b);
-        return ka != kb ? ka < kb : a < b;
+    // Each name's key computed once, not at every comparison: ten thousand saves take a few milliseconds.
+    const auto trier = [](std::vector<std::string>& noms) {
+        std::vector<std::pair<std::u32string, std::string>> cles;
+        cles.reserve(noms.size());
+        for (std::string& nom : noms)
+            cles.emplace_back(cleDeTri(nom), std::move(nom));
+        std::sort(cles.begin(), cles.end());
+        for (std::size_t i = 0; i < cles.size(); ++i)
+            noms[i] = std::move(cles[i].second);
     };
-    std::sort(liste.noms.begin(), liste.noms.end(), ordre);
-    std::sort(liste.illisibles.begin(), liste.illisibles.end(), ordre);
+    trier(liste.noms);
+    trier(liste.illisibles);
     // As findFileNoCase finds them: the entry spelt exactly, else the smallest name that matches.
     for (const std::string_view dernier : {std::string_view("Woribel.sos"), std::string_view("Woribels.sos")}) {
         const DirectoryEntry* found = nullptr;

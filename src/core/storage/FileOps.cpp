@@ -521,6 +521,7 @@ int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) 
     if (ec)
         return 0;
     const std::string ownHost = temporaryOwner();
+    const std::string legacyHost = ownHost.substr(0, ownHost.rfind('_'));
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -542,14 +543,13 @@ int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) 
         const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
         if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0)
             continue;
-        bool stale = false;
-        if (host == ownHost) {
-            stale = pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-        } else {
-            // Another station's process cannot be asked: only a temporary left for long is surely dead.
-            const auto written = fs::last_write_time(it->path(), ec);
-            stale = !ec && now - written > ageOfOthers;
-        }
+        // Only a temporary left for long is surely dead when its process cannot be asked (another station,
+        // a clone) or when its number may have been given to another process since.
+        const auto written = fs::last_write_time(it->path(), ec);
+        bool stale = !ec && now - written > ageOfOthers;
+        // The host name alone: written by an earlier version of this program, which named its own that way.
+        if (host == ownHost || host == legacyHost)
+            stale = stale || (pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
         if (stale && it->is_regular_file(ec) && ::unlink(it->path().c_str()) == 0)
             ++removed;
     }

@@ -241,13 +241,16 @@ TEST_F(FileOpsTest, StaleTemporariesOfDeadWritersAreRemoved) {
     writeFile(".Dupont.oribel-tmp." + own + "." + gone + ".0", "dead writer");
     writeFile(".Dupont.oribel-tmp." + own + "." + self + ".3", "live writer");
     writeFile(".Martin.oribel-tmp." + clone + "." + gone + ".1", "the clone's writer, whose pid means nothing here");
+    writeFile(".Durand.oribel-tmp." + hostName + "." + gone + ".2", "dead writer of an earlier version");
+    const auto reused = writeFile(".Leroy.oribel-tmp." + own + "." + self + ".4", "old, its pid given again since");
+    fs::last_write_time(reused, fs::file_time_type::clock::now() - std::chrono::hours(48));
     writeFile(".Resultat.par.oribel-tmp.autreposte.12.0", "recent, other station");
     const auto old = writeFile(".WORIBEL.SOS.oribel-tmp.autreposte.13.0", "old, other station");
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
     writeFile(".cache", "not ours");
     writeFile("Dupont", "a save");
 
-    EXPECT_EQ(removeStaleTemporaries(dir()), 2);
+    EXPECT_EQ(removeStaleTemporaries(dir()), 4);
     EXPECT_EQ(entries(), (std::vector<std::string>{".Dupont.oribel-tmp." + own + "." + self + ".3",
                                                    ".Martin.oribel-tmp." + clone + "." + gone + ".1",
                                                    ".Resultat.par.oribel-tmp.autreposte.12.0", ".cache", "Dupont"}));
