@@ -83,6 +83,8 @@ ListeSauvegardes listerSauvegardes(const std::filesystem::path& dossierResultats
     const auto entries = listDirectory(dossierResultats);
     if (!entries)
         return liste;
+    // What writers killed mid-write left: found by this pass, which start-up leaves to it on a share.
+    removeStaleTemporariesListed(dossierResultats, *entries);
 
     // The cache lives in the station's own folder, never in a results folder that other stations share.
     std::error_code error;

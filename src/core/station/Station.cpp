@@ -131,7 +131,10 @@ void Station::Demarrer(ScreenSize screen) {
     DossierCommun = withFinalSeparator(DossierCommun);
     // What writers killed mid-write left behind.
     removeStaleTemporaries(m_directory);
-    removeStaleTemporaries(cheminDossier(DossierResultats));
+    // A results folder on a share is cleaned by the listing of its saves, in the background.
+    if (const auto results = mountOf(cheminDossier(DossierResultats));
+        !results || !isSharedFileSystemType(results->type))
+        removeStaleTemporaries(cheminDossier(DossierResultats));
     // A share is never touched here: the child that sends the spool cleans it.
     if (!commonFolderShared)
         removeStaleTemporaries(cheminDossier(DossierCommun));

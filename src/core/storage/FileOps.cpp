@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
@@ -515,42 +516,76 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+namespace {
+
+// Whether `name` is a temporary of this program that its writer has surely left: `age` is asked only for
+// such a name.
+bool isStaleTemporary(const std::string& name, const std::function<std::optional<std::chrono::seconds>()>& age,
+                      std::chrono::hours ageOfOthers) {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (name.empty() || name.front() != '.' || mark == std::string::npos)
+        return false;
+    // host.pid.n after the mark; the host has no dots.
+    const std::string tail = name.substr(mark + TemporaryMark.size());
+    const std::size_t dot1 = tail.find('.');
+    const std::size_t dot2 = dot1 == std::string::npos ? dot1 : tail.find('.', dot1 + 1);
+    if (dot2 == std::string::npos)
+        return false;
+    const std::string host = tail.substr(0, dot1);
+    const std::string pidText = tail.substr(dot1 + 1, dot2 - dot1 - 1);
+    long pid = 0;
+    const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+    if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0)
+        return false;
+    // Only a temporary left for long is surely dead when its process cannot be asked (another station, a
+    // clone) or when its number may have been given to another process since.
+    const std::optional<std::chrono::seconds> written = age();
+    if (written && *written > ageOfOthers)
+        return true;
+    // The host name alone: written by an earlier version of this program, which named its own that way.
+    const std::string ownHost = temporaryOwner();
+    const std::string legacyHost = ownHost.substr(0, ownHost.rfind('_'));
+    return (host == ownHost || host == legacyHost) && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
+} // namespace
+
 int removeStaleTemporaries(const fs::path& dir, std::chrono::hours ageOfOthers) {
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
     if (ec)
         return 0;
-    const std::string ownHost = temporaryOwner();
-    const std::string legacyHost = ownHost.substr(0, ownHost.rfind('_'));
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        const std::string name = it->path().filename().string();
-        const std::size_t mark = name.rfind(TemporaryMark);
-        if (name.empty() || name.front() != '.' || mark == std::string::npos)
-            continue;
-        // host.pid.n after the mark; the host has no dots.
-        const std::string tail = name.substr(mark + TemporaryMark.size());
-        const std::size_t dot1 = tail.find('.');
-        const std::size_t dot2 = dot1 == std::string::npos ? dot1 : tail.find('.', dot1 + 1);
-        if (dot2 == std::string::npos)
-            continue;
-        const std::string host = tail.substr(0, dot1);
-        const std::string pidText = tail.substr(dot1 + 1, dot2 - dot1 - 1);
-        long pid = 0;
-        const auto [end, error] = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
-        if (error != std::errc() || end != pidText.data() + pidText.size() || pid <= 0)
-            continue;
-        // Only a temporary left for long is surely dead when its process cannot be asked (another station,
-        // a clone) or when its number may have been given to another process since.
-        const auto written = fs::last_write_time(it->path(), ec);
-        bool stale = !ec && now - written > ageOfOthers;
-        // The host name alone: written by an earlier version of this program, which named its own that way.
-        if (host == ownHost || host == legacyHost)
-            stale = stale || (pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        if (stale && it->is_regular_file(ec) && ::unlink(it->path().c_str()) == 0)
+        const auto age = [&]() -> std::optional<std::chrono::seconds> {
+            std::error_code error;
+            const auto written = fs::last_write_time(it->path(), error);
+            if (error)
+                return std::nullopt;
+            return std::chrono::duration_cast<std::chrono::seconds>(now - written);
+        };
+        if (isStaleTemporary(it->path().filename().string(), age, ageOfOthers) && it->is_regular_file(ec) &&
+            ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+int removeStaleTemporariesListed(const fs::path& dir, const std::vector<DirectoryEntry>& entries,
+                                 std::chrono::hours ageOfOthers) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    int removed = 0;
+    for (const DirectoryEntry& entry : entries) {
+        const auto age = [&]() -> std::optional<std::chrono::seconds> {
+            return now - std::chrono::seconds(entry.mtimeSeconds);
+        };
+        if (entry.failure == ReadFailure::None && isStaleTemporary(entry.name, age, ageOfOthers) &&
+            ::unlink((dir / entry.name).c_str()) == 0)
             ++removed;
     }
     return removed;

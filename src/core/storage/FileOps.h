@@ -134,6 +134,11 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 // host name included, older than ageOfOthers. Gives how many went.
 int removeStaleTemporaries(const std::filesystem::path& dir, std::chrono::hours ageOfOthers = std::chrono::hours(24));
 
+struct DirectoryEntry;
+// The same, among the entries of dir that a listing has just read (listDirectory): no second pass over dir.
+int removeStaleTemporariesListed(const std::filesystem::path& dir, const std::vector<DirectoryEntry>& entries,
+                                 std::chrono::hours ageOfOthers = std::chrono::hours(24));
+
 // A temporary file beside a target, named as the other writers here name theirs (so that
 // removeStaleTemporaries finds it after a crash), removed on destruction unless committed.
 class TemporaryFile {

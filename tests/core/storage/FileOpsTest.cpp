@@ -236,24 +236,35 @@ TEST_F(FileOpsTest, StaleTemporariesOfDeadWritersAreRemoved) {
     if (child == 0)
         ::_exit(0);
     ::waitpid(child, nullptr, 0);
-    const std::string self = std::to_string(::getpid());
-    const std::string gone = std::to_string(child);
-    writeFile(".Dupont.oribel-tmp." + own + "." + gone + ".0", "dead writer");
-    writeFile(".Dupont.oribel-tmp." + own + "." + self + ".3", "live writer");
-    writeFile(".Martin.oribel-tmp." + clone + "." + gone + ".1", "the clone's writer, whose pid means nothing here");
-    writeFile(".Durand.oribel-tmp." + hostName + "." + gone + ".2", "dead writer of an earlier version");
-    const auto reused = writeFile(".Leroy.oribel-tmp." + own + "." + self + ".4", "old, its pid given again since");
-    fs::last_write_time(reused, fs::file_time_type::clock::now() - std::chrono::hours(48));
-    writeFile(".Resultat.par.oribel-tmp.autreposte.12.0", "recent, other station");
-    const auto old = writeFile(".WORIBEL.SOS.oribel-tmp.autreposte.13.0", "old, other station");
-    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
-    writeFile(".cache", "not ours");
-    writeFile("Dupont", "a save");
+    // By a pass of its own over the folder, or among the entries a listing of the saves has just read.
+    const std::function<int()> cleaners[] = {
+        [&] { return removeStaleTemporaries(dir()); },
+        [&] { return removeStaleTemporariesListed(dir(), listDirectory(dir()).value()); },
+    };
+    for (const auto& clean : cleaners) {
+        for (const std::string& name : entries())
+            fs::remove(dir() / name);
+        const std::string self = std::to_string(::getpid());
+        const std::string gone = std::to_string(child);
+        writeFile(".Dupont.oribel-tmp." + own + "." + gone + ".0", "dead writer");
+        writeFile(".Dupont.oribel-tmp." + own + "." + self + ".3", "live writer");
+        writeFile(".Martin.oribel-tmp." + clone + "." + gone + ".1",
+                  "the clone's writer, whose pid means nothing here");
+        writeFile(".Durand.oribel-tmp." + hostName + "." + gone + ".2", "dead writer of an earlier version");
+        const auto reused = writeFile(".Leroy.oribel-tmp." + own + "." + self + ".4", "old, its pid given again since");
+        fs::last_write_time(reused, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        writeFile(".Resultat.par.oribel-tmp.autreposte.12.0", "recent, other station");
+        const auto old = writeFile(".WORIBEL.SOS.oribel-tmp.autreposte.13.0", "old, other station");
+        fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(48));
+        writeFile(".cache", "not ours");
+        writeFile("Dupont", "a save");
 
-    EXPECT_EQ(removeStaleTemporaries(dir()), 4);
-    EXPECT_EQ(entries(), (std::vector<std::string>{".Dupont.oribel-tmp." + own + "." + self + ".3",
-                                                   ".Martin.oribel-tmp." + clone + "." + gone + ".1",
-                                                   ".Resultat.par.oribel-tmp.autreposte.12.0", ".cache", "Dupont"}));
+        EXPECT_EQ(clean(), 4);
+        EXPECT_EQ(entries(),
+                  (std::vector<std::string>{".Dupont.oribel-tmp." + own + "." + self + ".3",
+                                            ".Martin.oribel-tmp." + clone + "." + gone + ".1",
+                                            ".Resultat.par.oribel-tmp.autreposte.12.0", ".cache", "Dupont"}));
+    }
 }
 
 // Some network mounts have no locks at all: writing unlocked beats losing every visit.
