@@ -1,5 +1,5 @@
 // Resultat.par counted for the norms, then the limits, value points and lines of Etalon.par; and the same
-// file read in runs side by side, which must visit the records one reading visits.
+// file read in runs side by side, which must visit the records one reading visits and leave out as much.
 #include "FuzzSupport.h"
 
 #include "statistics/NormBuilder.h"
@@ -32,15 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     messageFinEtalonnage(comptes.totalEnregistrements);
 
     Records once;
-    lireEnregistrements(file, collect(once));
+    const LectureEnregistrements lecture = lireEnregistrements(file, false, collect(once));
     std::vector<Records> seen(3);
     std::vector<VisiteEnregistrement> visits;
     for (Records& records : seen)
         visits.push_back(collect(records));
-    const LectureEnParties enParties = lireEnregistrementsEnParties(file, visits, {}, 1);
+    const LectureEnParties enParties = lireEnregistrementsEnParties(file, false, visits, {}, 1);
     Records joined;
     for (std::size_t i = 0; i < enParties.parties; ++i)
         joined.insert(joined.end(), seen[i].begin(), seen[i].end());
-    fuzz::check(enParties.status == LectureStatus::Lue && joined == once && enParties.enregistrements == once.size());
+    fuzz::check(enParties.status == LectureStatus::Lue && joined == once && enParties.enregistrements == once.size() &&
+                enParties.endommages == lecture.endommages);
     return 0;
 }

@@ -10,6 +10,8 @@ DialogAnswer ScriptedDialogs::message(const std::string& text, const std::string
         m_messageAnswers.pop_front();
         return answer;
     }
+    if (buttons == MessageButtons::YesNoDefaultNo)
+        return DialogAnswer::No;
     return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? DialogAnswer::Yes
                                                                                       : DialogAnswer::Ok;
 }

@@ -21,7 +21,8 @@ struct AskedDialog {
 
 class ScriptedDialogs : public Dialogs {
 public:
-    // Answers given in order; when none is left a message gets Ok (or Yes) and an input is cancelled.
+    // Answers given in order; when none is left a message gets Ok (or Yes, or No when that is its default
+    // button) and an input is cancelled.
     void answerMessage(DialogAnswer answer) { m_messageAnswers.push_back(answer); }
     void answerInput(std::optional<std::string> answer) { m_inputAnswers.push_back(std::move(answer)); }
     // Masked inputs have answers of their own; none left: cancelled.

@@ -1,5 +1,6 @@
-// build-norms: Etalon.par built from Resultat.par, as the norm building screen does it, then what was
-// counted, as that screen's table shows it.
+// build-norms [--malgre-erreurs]: Etalon.par built from Resultat.par, as the norm building screen does it,
+// then what was counted, as that screen's table shows it. Norms counted while records were left out replace
+// Etalon.par only with --malgre-erreurs.
 #include "Commands.h"
 #include "StatisticsOutput.h"
 #include "station/Station.h"
@@ -27,15 +28,29 @@ void writeCounts(std::ostream& out, const Etalonnage& etalonnage, bool belgique)
 
 } // namespace
 
-int runBuildNorms(AdminContext& context, const Arguments&) {
+int runBuildNorms(AdminContext& context, const Arguments& args) {
+    bool malgreErreurs = false;
+    for (const std::string& arg : args) {
+        if (arg != "--malgre-erreurs")
+            return fail(context.err, "build-norms : argument inconnu : " + arg);
+        malgreErreurs = true;
+    }
     const std::unique_ptr<Station> station = context.openStation();
     if (!station)
         return ExitUsage;
-    const Etalonnage etalonnage = construireEtalonnage(*station);
+    const Etalonnage etalonnage = construireEtalonnage(
+        *station, [malgreErreurs](std::uint64_t, const std::filesystem::path&) { return malgreErreurs; });
     if (etalonnage.comptes.lecture != LectureStatus::Lue)
         return failure(context.err, echecLecture(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut) + ".");
     if (etalonnage.precedentConserve)
         return failure(context.err, messageEtalonnageSansEleve(shown(etalonnage.fichier)));
+    if (etalonnage.refuseSurDommages)
+        return failure(context.err, messageFichesIgnorees(etalonnage.comptes.endommages) + " Le fichier " +
+                                        shown(etalonnage.fichier) +
+                                        " est laissé tel quel ; pour le remplacer malgré tout : "
+                                        "oribel-admin build-norms --malgre-erreurs.");
+    if (etalonnage.comptes.endommages > 0)
+        tell(context.err, messageFichesIgnorees(etalonnage.comptes.endommages));
     if (!etalonnage.ecrit)
         return failure(context.err, "Impossible d'écrire le fichier " + shown(etalonnage.fichier) +
                                         " : l'étalonnage précédent est conservé.");

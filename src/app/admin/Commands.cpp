@@ -30,10 +30,12 @@ constexpr AdminCommand Commands[] = {
      "(--code : demande aussi le code opérateur, comme code-operateur, et écrit\n"
      "sa ligne CodeOperateur= dans Site.ini)",
      runInit},
-    {"build-norms", "build-norms",
-     "construit Etalon.par dans le dossier de la station à partir de Resultat.par\n"
-     "du dossier commun, en remplaçant l'étalonnage précédent",
-     runBuildNorms, false},
+    {"build-norms", "build-norms [--malgre-erreurs]",
+     "construit Etalon.par dans le dossier de la station à partir\n"
+     "de Resultat.par du dossier commun, en remplaçant l'étalonnage précédent ;\n"
+     "quand des fiches abîmées ont été ignorées, Etalon.par est laissé tel quel\n"
+     "(code de sortie 1), sauf avec --malgre-erreurs",
+     runBuildNorms},
     {"satisfaction", "satisfaction [FILTRES]",
      "compte les taux de satisfaction de Resultat.par (dossier commun) et écrit\n"
      "le titre, puis le texte du message de la station ; FILTRES : --sex F|G\n"

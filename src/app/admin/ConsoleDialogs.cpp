@@ -12,8 +12,10 @@ DialogAnswer ConsoleDialogs::message(const std::string& text, const std::string&
         if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n')
             shown += text[i];
     tell(m_err, shown);
-    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? DialogAnswer::No
-                                                                                      : DialogAnswer::Ok;
+    return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ||
+                   buttons == MessageButtons::YesNoDefaultNo
+               ? DialogAnswer::No
+               : DialogAnswer::Ok;
 }
 
 std::optional<std::string> ConsoleDialogs::input(const std::string&, const std::string&, const std::string&) {

@@ -9,7 +9,7 @@ int runEarRanking(AdminContext& context, const Arguments& args) {
     return runPopulationCount(context, "ear-ranking", args,
                               [](const Station& station, const auto& fichiers, const auto& choix) {
                                   const ComptesActivites comptes = compterActivites(fichiers, choix);
-                                  return Comptage{comptes.lecture, comptes.fichierEnDefaut,
+                                  return Comptage{comptes.lecture, comptes.endommages, comptes.fichierEnDefaut,
                                                   messageClassement(comptes, choix, textesActivites(station))};
                               });
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace oribel::admin {
 
@@ -22,9 +23,9 @@ struct Outcome {
     LectureStatus lecture;
     std::filesystem::path fichierEnDefaut;
     bool ecrit;
-    std::string rien;          // where no records were found
-    std::string avertissement; // values or records left out; empty when none
-    std::string fait;          // what was written, after the destination's name
+    std::string rien;                        // where no records were found
+    std::vector<std::string> avertissements; // values or records left out
+    std::string fait;                        // what was written, after the destination's name
 };
 
 // The destination named on the command line, made absolute; nullopt, told, when it cannot be.
@@ -56,8 +57,8 @@ int report(AdminContext& context, const std::filesystem::path& destination, cons
         return failure(context.err, outcome.rien + " : rien à exporter.");
     if (!outcome.ecrit)
         return failure(context.err, "Impossible d'écrire le fichier " + shown(destination) + ".");
-    if (!outcome.avertissement.empty())
-        tell(context.err, outcome.avertissement);
+    for (const std::string& avertissement : outcome.avertissements)
+        tell(context.err, avertissement);
     context.out << shown(destination) << " : " << outcome.fait << "\n";
     return ExitDone;
 }
@@ -70,32 +71,36 @@ Outcome exportCsv(const Station& station, const ExportDestination& checked, cons
             ? LectureStatus::Illisible
         : exported.lu() ? LectureStatus::Lue
                         : LectureStatus::Absente;
+    std::vector<std::string> avertissements;
+    if (exported.endommages > 0)
+        avertissements.push_back(messageFichesIgnorees(exported.endommages));
+    if (exported.enregistrementsCoupes > 0)
+        avertissements.push_back(std::to_string(exported.enregistrementsCoupes) +
+                                 " enregistrement(s) ont plus de valeurs qu'un module n'a de colonnes : "
+                                 "les valeurs en trop ne sont pas exportées.");
     return {false,
             lecture,
             exported.fichierEnDefaut,
             exported.ecrit,
             "ni Resultat.par ni Resultat.pa5 dans " + shown(station.cheminDossier(station.DossierCommun)),
-            exported.enregistrementsCoupes
-                ? std::to_string(exported.enregistrementsCoupes) +
-                      " enregistrement(s) ont plus de valeurs qu'un module n'a de colonnes : "
-                      "les valeurs en trop ne sont pas exportées."
-                : "",
+            std::move(avertissements),
             std::to_string(exported.enregistrementsPrincipale) + " enregistrement(s) de Resultat.par, " +
                 std::to_string(exported.enregistrementsJunior) + " de Resultat.pa5"};
 }
 
 // The shared file and the station files of one series, copied into one records file to send away.
 Outcome exportSeries(const Station& station, const ExportDestination& checked, bool junior) {
-    const CopieEnregistrements copie = copierEnregistrements(checked.target, statisticsFiles(station, junior));
+    const CopieEnregistrements copie = copierEnregistrements(checked.target, statisticsFiles(station, junior), junior);
     const std::string series = junior ? "Resultat.pa5" : "Resultat.par";
+    std::vector<std::string> avertissements;
+    if (copie.lecture.endommages > 0)
+        avertissements.push_back(messageFichesIgnorees(copie.lecture.endommages));
     return {copie.destinationRefusee,
             copie.lecture.status,
             copie.lecture.fichierEnDefaut,
             copie.ecrit,
             "ni " + series + " ni fichier de poste dans " + shown(station.cheminDossier(station.DossierCommun)),
-            copie.lecture.endommages ? std::to_string(copie.lecture.endommages) +
-                                           " fiche(s) abîmée(s) (une ligne trop longue) ne sont pas exportées."
-                                     : "",
+            std::move(avertissements),
             std::to_string(copie.lecture.enregistrements) + " fiche(s) de la série " + series};
 }
 

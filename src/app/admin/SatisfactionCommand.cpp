@@ -8,7 +8,8 @@ int runSatisfaction(AdminContext& context, const Arguments& args) {
     return runPopulationCount(
         context, "satisfaction", args, [](const Station&, const auto& fichiers, const auto& choix) {
             const ComptesSatisfaction comptes = compterSatisfaction(fichiers, choix);
-            return Comptage{comptes.lecture, comptes.fichierEnDefaut, messageSatisfaction(comptes, choix)};
+            return Comptage{comptes.lecture, comptes.endommages, comptes.fichierEnDefaut,
+                            messageSatisfaction(comptes, choix)};
         });
 }
 

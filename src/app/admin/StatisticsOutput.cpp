@@ -70,6 +70,8 @@ int runPopulationCount(AdminContext& context, std::string_view command, const Ar
     const Comptage comptage = count(*station, statisticsFiles(*station), *choix);
     if (comptage.lecture != LectureStatus::Lue)
         return failure(context.err, echecLecture(comptage.lecture, comptage.fichierEnDefaut) + ".");
+    if (comptage.endommages > 0)
+        tell(context.err, messageFichesIgnorees(comptage.endommages));
     context.out << comptage.message.titre << "\n" << consoleText(comptage.message.texte);
     return ExitDone;
 }

@@ -18,10 +18,11 @@ std::optional<ChoixPopulation> populationOptions(std::string_view command, const
 // every station file of the series.
 std::vector<std::filesystem::path> statisticsFiles(const Station& station, bool junior = false);
 
-// A count of the chosen population over the main series: how its files were read, the one that gave
-// nothing, and the message box that shows it.
+// A count of the chosen population over the main series: how its files were read, the records left out,
+// the file that gave nothing, and the message box that shows it.
 struct Comptage {
     LectureStatus lecture;
+    std::uint64_t endommages;
     std::filesystem::path fichierEnDefaut;
     Message message;
 };
@@ -29,7 +30,7 @@ using ComptagePopulation =
     std::function<Comptage(const Station&, const std::vector<std::filesystem::path>&, const ChoixPopulation&)>;
 
 // What satisfaction and ear-ranking do: reads the population options, opens the station, counts, and writes
-// the message box's title then its text on `context.out`.
+// the message box's title then its text on `context.out`, the records left out told on `context.err`.
 int runPopulationCount(AdminContext& context, std::string_view command, const Arguments& args,
                        const ComptagePopulation& count);
 

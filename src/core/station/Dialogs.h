@@ -10,7 +10,8 @@
 namespace oribel {
 
 enum class MessageIcon { None, Information, Question, Warning, Error };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Oui and Non with Non as the default button, for a question whose safe answer is no.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class DialogAnswer { Ok, Cancel, Yes, No };
 
 inline constexpr std::string_view BoutonOk = "OK";
@@ -26,6 +27,7 @@ inline std::vector<std::string_view> boutons(MessageButtons buttons) {
     case MessageButtons::OkCancel:
         return {BoutonOk, BoutonAnnuler};
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo:
         return {BoutonOui, BoutonNon};
     case MessageButtons::YesNoCancel:
         return {BoutonOui, BoutonNon, BoutonAnnuler};

@@ -140,13 +140,14 @@ ComptesEtalonnage compterEtalonnage(const std::vector<std::filesystem::path>& fi
             std::vector<VisiteEnregistrement> visites;
             for (Partie& partie : parties)
                 visites.emplace_back([&partie](const EnregistrementStatistique& e) { compter(partie.comptes, e); });
-            const LectureEnParties lecture = lireEnregistrementsEnParties(fichier, visites, suivi);
+            const LectureEnParties lecture = lireEnregistrementsEnParties(fichier, false, visites, suivi);
             for (std::size_t i = 0; i < lecture.parties; ++i)
                 ajouterComptes(comptes, parties[i].comptes);
             return LectureFichier{lecture.status, lecture.enregistrements, lecture.endommages};
         });
     comptes.lecture = serie.status;
     comptes.enregistrementsLus = serie.enregistrements;
+    comptes.endommages = serie.endommages;
     comptes.fichierEnDefaut = serie.fichierEnDefaut;
     return comptes;
 }
@@ -235,7 +236,8 @@ std::vector<std::string> lignesEtalon(const ComptesEtalonnage& comptes, bool bel
     return lignes;
 }
 
-Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression) {
+Etalonnage construireEtalonnage(Station& station, const AccordEtalonnageEndommage& malgreDommages,
+                                const ProgressionLecture& progression) {
     Etalonnage etalonnage;
     etalonnage.comptes =
         compterEtalonnage(fichiersSerie(station.cheminDossier(station.DossierCommun), false), progression);
@@ -245,6 +247,12 @@ Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& prog
         return etalonnage;
     if (aucunEleve(etalonnage.comptes) && findFileNoCase(station.directory(), "Etalon.par")) {
         etalonnage.precedentConserve = true;
+        return etalonnage;
+    }
+    // Norms without records that were there would replace good norms with skewed ones.
+    if (etalonnage.comptes.endommages > 0 &&
+        !(malgreDommages && malgreDommages(etalonnage.comptes.endommages, etalonnage.fichier))) {
+        etalonnage.refuseSurDommages = true;
         return etalonnage;
     }
     const std::vector<std::string> lignes =

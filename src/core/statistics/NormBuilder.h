@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct ComptesEtalonnage {
     // Over the twelve passes: the records of the population whose line for the pass was not empty.
     std::uint64_t totalEnregistrements = 0;
     std::uint64_t enregistrementsLus = 0; // every whole record of the files read
+    std::uint64_t endommages = 0;         // what the reading left out, as LectureSerie's
     LectureStatus lecture = LectureStatus::Absente;
     std::filesystem::path fichierEnDefaut; // as LectureSerie's
 };
@@ -62,12 +64,19 @@ struct Etalonnage {
     std::filesystem::path fichier; // Etalon.par in the station directory
     bool ecrit = false;
     bool precedentConserve = false; // no pupil counted: the Etalon.par already there is kept
+    bool refuseSurDommages = false; // records were left out and writing was not agreed: Etalon.par is kept
 };
+
+// Whether norms counted without the records the reading left out (`endommages` of them, at least one) may
+// replace `fichier` all the same.
+using AccordEtalonnageEndommage = std::function<bool(std::uint64_t endommages, const std::filesystem::path& fichier)>;
 
 // Reads the main series in DossierCommun and writes Etalon.par in the station directory, replacing it
 // whole. A file that cannot be read leaves Etalon.par as it was, and so do counts without any pupil when
-// there is one: norms of nobody never replace norms built before.
-Etalonnage construireEtalonnage(Station& station, const ProgressionLecture& progression = {});
+// there is one: norms of nobody never replace norms built before. Nor do norms counted while records were
+// left out, unless `malgreDommages` agrees (none: never).
+Etalonnage construireEtalonnage(Station& station, const AccordEtalonnageEndommage& malgreDommages = {},
+                                const ProgressionLecture& progression = {});
 
 // What the operator is told when the counts held no pupil and `fichier` was kept.
 std::string messageEtalonnageSansEleve(const std::filesystem::path& fichier);

@@ -190,13 +190,14 @@ ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::pat
     sortie << enteteCsv(format);
     LigneCsv ligne;
     const auto lire = [&](const std::vector<std::filesystem::path>& fichiers, bool serieJunior, std::uint64_t& compte) {
-        const LectureSerie lecture = lireSerie(fichiers, [&](const EnregistrementStatistique& e) {
+        const LectureSerie lecture = lireSerie(fichiers, serieJunior, [&](const EnregistrementStatistique& e) {
             ligneCsv(e, serieJunior, ligne, format);
             sortie.write(ligne.texte.data(), static_cast<std::streamsize>(ligne.texte.size()));
             if (ligne.valeursCoupees)
                 ++resultat.enregistrementsCoupes;
         });
         compte = lecture.enregistrements;
+        resultat.endommages += lecture.endommages;
         if (lecture.status == LectureStatus::Illisible)
             resultat.fichierEnDefaut = lecture.fichierEnDefaut;
         return lecture.status;

@@ -70,6 +70,7 @@ struct ExportCsv {
     std::uint64_t enregistrementsPrincipale = 0;
     std::uint64_t enregistrementsJunior = 0;
     std::uint64_t enregistrementsCoupes = 0; // records with values left out
+    std::uint64_t endommages = 0;            // records the reading left out, both series
     bool ecrit = false;                      // every row went out (for exporterCsv: to the destination)
     std::filesystem::path fichierEnDefaut;   // the file that could not be read
 
@@ -79,7 +80,7 @@ struct ExportCsv {
 
 // The byte-order mark of the format if any, the header, then the rows of the files of the main series,
 // then those of the junior series (fichiersSerie's), streamed to `sortie` record by record. A missing file
-// gives no rows; reading stops at the first file that cannot be read.
+// gives no rows, damage none either (it is counted); reading stops at the first file that cannot be read.
 ExportCsv ecrireCsv(std::ostream& sortie, const std::vector<std::filesystem::path>& principale,
                     const std::vector<std::filesystem::path>& junior, const FormatCsv& format = FormatRfc4180);
 

@@ -92,7 +92,7 @@ ComptesSatisfaction compterSatisfaction(const std::vector<std::filesystem::path>
     ComptesSatisfaction comptes;
     const Filtre filtre = choix.filtre();
     const LectureSerie lecture = lireSerie(
-        fichiers,
+        fichiers, false,
         [&](const EnregistrementStatistique& e) {
             const char code = champ(e.entete).empty() ? '\0' : champ(e.entete).back();
             if (code >= '1' && code <= '5' && filtre.accepte(e))
@@ -100,6 +100,7 @@ ComptesSatisfaction compterSatisfaction(const std::vector<std::filesystem::path>
         },
         progression);
     comptes.lecture = lecture.status;
+    comptes.endommages = lecture.endommages;
     comptes.fichierEnDefaut = lecture.fichierEnDefaut;
     return comptes;
 }
@@ -127,7 +128,7 @@ ComptesActivites compterActivites(const std::vector<std::filesystem::path>& fich
     const Filtre filtre = choix.filtre();
     std::array<int, MaxValeurs> valeurs;
     const LectureSerie lecture = lireSerie(
-        fichiers,
+        fichiers, false,
         [&](const EnregistrementStatistique& e) {
             if (!filtre.accepte(e))
                 return;
@@ -138,6 +139,7 @@ ComptesActivites compterActivites(const std::vector<std::filesystem::path>& fich
         },
         progression);
     comptes.lecture = lecture.status;
+    comptes.endommages = lecture.endommages;
     comptes.fichierEnDefaut = lecture.fichierEnDefaut;
     return comptes;
 }

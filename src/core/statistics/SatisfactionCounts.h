@@ -6,6 +6,7 @@
 #include "statistics/Populations.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct ChoixPopulation {
 struct ComptesSatisfaction {
     std::array<int, 5> parCode{}; // codes 1..5
     LectureStatus lecture = LectureStatus::Absente;
+    std::uint64_t endommages = 0;          // records left out, as LectureSerie's
     std::filesystem::path fichierEnDefaut; // as LectureSerie's
     int total() const;
 };
@@ -47,6 +49,7 @@ inline constexpr int ActivitesClassees = 28;
 struct ComptesActivites {
     std::array<int, ActivitesClassees> tresInteressantes{};
     LectureStatus lecture = LectureStatus::Absente;
+    std::uint64_t endommages = 0;          // records left out, as LectureSerie's
     std::filesystem::path fichierEnDefaut; // as LectureSerie's
 };
 

@@ -139,10 +139,18 @@ void StatisticsController::signalerIllisible(LectureStatus lecture, const std::f
 void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progression) {
     m_total = 0;
     m_ecran = EcranStatistique::Stat4;
-    const Etalonnage etalonnage = construireEtalonnage(m_station, progression);
+    Dialogs& dialogs = m_station.dialogs();
+    // Norms without the records left out replace the norms there only when the operator says so.
+    const auto malgreDommages = [&dialogs](std::uint64_t endommages, const std::filesystem::path& fichier) {
+        const std::string question = messageFichesIgnorees(endommages) + CrLf +
+                                     "Les étalonnages ont été calculés sans elles." + CrLf + CrLf +
+                                     "Remplacer quand même le fichier " + fichier.string() + " ?";
+        return dialogs.message(question, "Statistique de Oribel", MessageIcon::Warning,
+                               MessageButtons::YesNoDefaultNo) == DialogAnswer::Yes;
+    };
+    const Etalonnage etalonnage = construireEtalonnage(m_station, malgreDommages, progression);
     m_total = etalonnage.comptes.totalEnregistrements;
     m_tableau = oribel::tableauEtalonnage(etalonnage.comptes, m_station.EditionBelgique);
-    Dialogs& dialogs = m_station.dialogs();
     if (etalonnage.comptes.lecture != LectureStatus::Lue) {
         signalerIllisible(etalonnage.comptes.lecture, etalonnage.comptes.fichierEnDefaut);
         return;
@@ -152,6 +160,8 @@ void StatisticsController::fabriquerEtalonnage(const ProgressionLecture& progres
                         MessageButtons::Ok);
         return;
     }
+    if (etalonnage.refuseSurDommages)
+        return; // the operator answered the question
     if (!etalonnage.ecrit) {
         dialogs.message("Impossible d'écrire le fichier " + etalonnage.fichier.string() +
                             " : l'étalonnage précédent est conservé.",
@@ -195,17 +205,20 @@ void StatisticsController::choisirNiveau(int boite, const ProgressionLecture& pr
     m_choix.niveau = Niveaux[boite];
     Message message;
     LectureStatus lecture;
+    std::uint64_t endommages = 0;
     std::filesystem::path fichierEnDefaut;
     if (m_mode == ModeStatistique::Satisfaction) {
         m_classement.reset();
         m_satisfaction = compterSatisfaction(fichiersStatistiques(), m_choix, progression);
         lecture = m_satisfaction->lecture;
+        endommages = m_satisfaction->endommages;
         fichierEnDefaut = m_satisfaction->fichierEnDefaut;
         message = messageSatisfaction(*m_satisfaction, m_choix);
     } else {
         m_satisfaction.reset();
         m_classement = compterActivites(fichiersStatistiques(), m_choix, progression);
         lecture = m_classement->lecture;
+        endommages = m_classement->endommages;
         fichierEnDefaut = m_classement->fichierEnDefaut;
         message = messageClassement(*m_classement, m_choix, m_activites);
     }
@@ -213,6 +226,8 @@ void StatisticsController::choisirNiveau(int boite, const ProgressionLecture& pr
         signalerIllisible(lecture, fichierEnDefaut);
         return;
     }
+    if (endommages > 0)
+        message.texte += std::string(CrLf) + CrLf + messageFichesIgnorees(endommages);
     m_station.dialogs().message(message.texte, message.titre, MessageIcon::None, MessageButtons::Ok);
 }
 

@@ -48,7 +48,7 @@ public:
     // The five level boxes of Stat3, in the edition's words.
     std::vector<std::string> libellesNiveaux() const;
 
-    // Stats.
+    // Stats. Norms counted while records were left out replace Etalon.par only when the operator says yes.
     void fabriquerEtalonnage(const ProgressionLecture& progression = {});
     void choisirMode(ModeStatistique mode);
     void fin();
@@ -62,7 +62,8 @@ public:
     void choisirSexe(char sexe);
     void finSexe();
 
-    // Stat3: box 0..4 (3ème, seconde, 1ère-terminale, non scolaires, everybody).
+    // Stat3: box 0..4 (3ème, seconde, 1ère-terminale, non scolaires, everybody). The count's message ends
+    // with the records left out, if any.
     void choisirNiveau(int boite, const ProgressionLecture& progression = {});
     void finNiveau();
 

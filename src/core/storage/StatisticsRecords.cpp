@@ -67,12 +67,51 @@ std::string_view sansRetourChariot(const char* debut, const char* fin) {
     return {debut, static_cast<std::size_t>(fin - debut)};
 }
 
+// How the first line of a record of either series starts, and no other line of a record.
+constexpr std::string_view DebutEntete = "ORIBEL";
+
+bool commenceParEntete(const char* ligne, std::size_t longueur) {
+    return longueur >= DebutEntete.size() && std::memcmp(ligne, DebutEntete.data(), DebutEntete.size()) == 0;
+}
+
+// How a series' first lines start, compared as one word where eight bytes are there to load.
+class Marque {
+public:
+    explicit Marque(std::string_view texte) : m_texte(texte.substr(0, 8)) {
+        char octets[8] = {};
+        char masque[8] = {};
+        std::memcpy(octets, m_texte.data(), m_texte.size());
+        std::memset(masque, 0xFF, m_texte.size());
+        std::memcpy(&m_octets, octets, 8);
+        std::memcpy(&m_masque, masque, 8);
+    }
+    std::size_t size() const { return m_texte.size(); }
+    // Whether the `disponibles` bytes at `p` start with the marker, or could still (fewer bytes than it).
+    bool peutCommencer(const char* p, std::size_t disponibles) const {
+        if (disponibles >= 8) {
+            std::uint64_t mot;
+            std::memcpy(&mot, p, 8);
+            return ((mot ^ m_octets) & m_masque) == 0;
+        }
+        return std::memcmp(p, m_texte.data(), std::min(disponibles, m_texte.size())) == 0;
+    }
+
+private:
+    std::string_view m_texte;
+    std::uint64_t m_octets = 0;
+    std::uint64_t m_masque = 0;
+};
+
 } // namespace
+
+std::string_view marqueEnregistrement(bool junior) {
+    return junior ? "ORIBELS;" : "ORIBEL;";
+}
 
 std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
                                                          std::string_view appreciation, std::string_view ligne2,
                                                          std::string_view ligne3, std::string_view ligne4) {
-    std::string entete = junior ? "ORIBELS;" : "ORIBEL;";
+    std::string entete(marqueEnregistrement(junior));
     entete.append(sexe).append(";00;").append(situation).append(";").append(appreciation);
     return {std::move(entete), std::string(ligne2), std::string(ligne3), std::string(ligne4)};
 }
@@ -90,9 +129,11 @@ namespace {
 // Where the reading of a run stands between two chunks.
 struct Avancement {
     std::uint64_t nombre = 0;     // records visited
-    std::uint64_t endommages = 0; // records left out for a line too long
-    // Inside a record left out: the line ends still to pass before the next record starts (0: none).
-    int finsAPasser = 0;
+    std::uint64_t endommages = 0; // as LectureEnregistrements'
+    // Inside damage already counted: the lines up to the next first line of a record go with it.
+    bool aLaReprise = false;
+    // Inside a line left out: the rest of it is passed over before the next line is looked at.
+    bool dansLigne = false;
 };
 
 // A line of a record is at most this long, its line end aside: the bit test below depends on it being a
@@ -100,44 +141,71 @@ struct Avancement {
 static_assert((LongueurMaxLigne & (LongueurMaxLigne - 1)) == 0);
 
 // Visits the whole records of [debut, limite) and returns where the first incomplete one starts, or the
-// first record at or after `arret` bytes from `debut`, which is not visited. A record with a line of
-// LongueurMaxLigne bytes or more is passed over without being kept, line end by line end, whatever the
-// chunks its lines fall in.
-const char* visiterEnregistrements(const char* debut, const char* limite, std::uint64_t arret,
+// first line at or after `arret` bytes from `debut`, which is not looked at. A record starts at a line that
+// starts with `marque`, whatever came before it; one that a line starting with "ORIBEL" cuts short, or that
+// holds a line of LongueurMaxLigne bytes or more, is damage, and so is a run of lines where a record should
+// start. Damage is passed over line by line without being kept, whatever the chunks its lines fall in, and
+// counted once.
+const char* visiterEnregistrements(const char* debut, const char* limite, std::uint64_t arret, const Marque& marque,
                                    const VisiteEnregistrement& visite, Avancement& avancement) {
     EnregistrementStatistique enregistrement;
     std::string_view* lignes[4] = {&enregistrement.entete, &enregistrement.ligne2, &enregistrement.ligne3,
                                    &enregistrement.ligne4};
     const char* position = debut;
     for (;;) {
-        while (avancement.finsAPasser > 0) {
+        if (avancement.dansLigne) {
             const char* const nl = position < limite ? finDeLigne(position, limite) : nullptr;
             if (!nl)
-                return limite; // the rest of a line too long: nothing of it is kept
+                return limite; // nothing of a line left out is kept
             position = nl + 1;
-            if (--avancement.finsAPasser == 0)
-                ++avancement.endommages;
+            avancement.dansLigne = false;
         }
         if (static_cast<std::uint64_t>(position - debut) >= arret)
             return position;
+        const auto disponibles = static_cast<std::size_t>(limite - position);
+        if (!marque.peutCommencer(position, disponibles)) {
+            // Not a record's first line: damage up to the next one.
+            if (!avancement.aLaReprise)
+                ++avancement.endommages;
+            avancement.aLaReprise = true;
+            avancement.dansLigne = true;
+            continue;
+        }
+        if (disponibles < marque.size())
+            return position; // the start of a first line, whose end is not there yet
+        avancement.aLaReprise = false;
         const char* p = position;
         int completes = 0;
         // The lengths or'ed together: one test for the four lines.
         std::size_t longueurs = 0;
+        bool coupe = false; // a later line starts a record: this one was cut short
         for (; completes < 4; ++completes) {
             const char* const nl = p < limite ? finDeLigne(p, limite) : nullptr;
-            if (!nl)
+            if (!nl) {
+                // A record's first line, even without its end yet, cuts the one before it.
+                coupe = completes > 0 && commenceParEntete(p, static_cast<std::size_t>(limite - p));
                 break;
-            *lignes[completes] = sansRetourChariot(p, nl);
-            longueurs |= lignes[completes]->size();
+            }
+            const std::string_view ligne = sansRetourChariot(p, nl);
+            // A module line never starts with 'O': one byte tells it from a first line.
+            if (*p == 'O' && completes > 0 && commenceParEntete(ligne.data(), ligne.size())) {
+                coupe = true;
+                break;
+            }
+            *lignes[completes] = ligne;
+            longueurs |= ligne.size();
             p = nl + 1;
         }
-        const bool tropLongue = (longueurs & ~(LongueurMaxLigne - 1)) != 0 ||
-                                (completes < 4 && static_cast<std::size_t>(limite - p) > LongueurMaxLigne);
-        if (tropLongue) {
-            avancement.finsAPasser = 4 - completes;
-            if (avancement.finsAPasser == 0)
-                ++avancement.endommages;
+        const bool resteTropLong = !coupe && completes < 4 && static_cast<std::size_t>(limite - p) > LongueurMaxLigne;
+        if ((longueurs & ~(LongueurMaxLigne - 1)) != 0 || resteTropLong) {
+            ++avancement.endommages;
+            avancement.aLaReprise = true;
+            avancement.dansLigne = resteTropLong;
+            position = p;
+            continue;
+        }
+        if (coupe) {
+            ++avancement.endommages;
             position = p;
             continue;
         }
@@ -162,12 +230,11 @@ struct Partie {
 
 // Reads the records from `partie.debut`, in chunks of a fixed size with the record under way carried to the
 // next one, so that memory stays flat whatever the size of the file: a record is carried only while its
-// lines are short. It stops at the first record starting at `partie.arret`; a run whose records step over
-// that point is not cut where the next one starts, and goes on to the end of the file. What follows the
-// last whole record at the end of the file (a record being written) is not read. `lu` is told the bytes of
-// each chunk.
-void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregistrement& visite,
-                const std::function<void(std::uint64_t)>& lu) {
+// lines are short. It stops at `partie.arret`, where the next run starts a record; a run that does not
+// stop there goes on to the end of the file. What follows the last whole record at the end of the file
+// (a record being written) is not read. `lu` is told the bytes of each chunk.
+void lirePartie(int fd, std::uint64_t taille, std::string_view marque, Partie& partie,
+                const VisiteEnregistrement& visite, const std::function<void(std::uint64_t)>& lu) {
     // A small file gets a small buffer: counting a few records must not cost a whole chunk. Four lines of
     // the longest length fit in it, so it never needs to grow.
     std::vector<char> tampon(
@@ -177,6 +244,7 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
     std::uint64_t arret = partie.arret;
     // Counted here, not in `partie`: the runs' records stand side by side and would share a cache line.
     Avancement avancement;
+    const Marque premiereLigne(marque);
     const auto compte = [&] {
         partie.enregistrements = avancement.nombre;
         partie.endommages = avancement.endommages;
@@ -199,11 +267,12 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
         for (;;) {
             const std::uint64_t decalage = static_cast<std::uint64_t>(suite - tampon.data());
             const std::uint64_t avantArret = arret == JusquAuBout ? JusquAuBout : arret - base - decalage;
-            suite = visiterEnregistrements(suite, tampon.data() + rempli, avantArret, visite, avancement);
+            suite =
+                visiterEnregistrements(suite, tampon.data() + rempli, avantArret, premiereLigne, visite, avancement);
             const std::uint64_t position = base + static_cast<std::uint64_t>(suite - tampon.data());
             if (arret == JusquAuBout || position < arret)
                 break;
-            if (position == arret && avancement.finsAPasser == 0) {
+            if (position == arret && !avancement.dansLigne) {
                 partie.arreteeAuSuivant = true;
                 compte();
                 return;
@@ -211,10 +280,7 @@ void lirePartie(int fd, std::uint64_t taille, Partie& partie, const VisiteEnregi
             arret = JusquAuBout;
         }
         if (fin) {
-            // A line too long that the file ends in is a record left out; a short record there is not read
-            // yet.
-            if (avancement.finsAPasser > 0)
-                ++avancement.endommages;
+            // Damage was counted where it began; a short record left there is not read yet.
             compte();
             return;
         }
@@ -238,10 +304,10 @@ LectureStatus ouvrir(const std::filesystem::path& fichier, int& fd, std::uint64_
 }
 
 // Where a run may start near `depuis`: just after the first line end followed by a record's first line
-// ("ORIBEL"), looked for within a window. Whether it is really where a record starts is known only when the
-// run before it gets there.
-std::optional<std::uint64_t> debutProbable(int fd, std::uint64_t depuis, std::uint64_t taille) {
-    constexpr std::string_view Marque = "\nORIBEL";
+// (`marque`), looked for within a window.
+std::optional<std::uint64_t> debutProbable(int fd, std::uint64_t depuis, std::uint64_t taille,
+                                           std::string_view marque) {
+    const std::string Marque = "\n" + std::string(marque);
     std::vector<char> fenetre(std::size_t{1} << 16);
     for (std::uint64_t offset = depuis; offset < taille;) {
         const ssize_t n = ::pread(fd, fenetre.data(), fenetre.size(), static_cast<off_t>(offset));
@@ -262,8 +328,8 @@ std::optional<std::uint64_t> debutProbable(int fd, std::uint64_t depuis, std::ui
 
 } // namespace
 
-LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
-                                           const ProgressionLecture& progression) {
+LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, bool junior,
+                                           const VisiteEnregistrement& visite, const ProgressionLecture& progression) {
     LectureEnregistrements lecture;
     int brut = -1;
     std::uint64_t taille = 0;
@@ -273,7 +339,7 @@ LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier,
         return lecture;
     Partie partie;
     std::uint64_t lus = 0;
-    lirePartie(fd.get(), taille, partie, visite, [&](std::uint64_t n) {
+    lirePartie(fd.get(), taille, marqueEnregistrement(junior), partie, visite, [&](std::uint64_t n) {
         lus += n;
         if (progression)
             progression(lus, std::max(lus, taille));
@@ -284,7 +350,7 @@ LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier,
     return lecture;
 }
 
-LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier,
+LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier, bool junior,
                                               const std::vector<VisiteEnregistrement>& visites,
                                               const ProgressionLecture& progression,
                                               std::uint64_t tailleMinimalePartie) {
@@ -296,11 +362,12 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
     if (lecture.status != LectureStatus::Lue || visites.empty())
         return lecture;
 
+    const std::string_view marque = marqueEnregistrement(junior);
     std::vector<Partie> parties(1);
     const std::uint64_t voulues =
         std::min<std::uint64_t>(visites.size(), taille / std::max<std::uint64_t>(tailleMinimalePartie, 1));
     for (std::uint64_t i = 1; i < voulues; ++i) {
-        const std::optional<std::uint64_t> debut = debutProbable(fd.get(), taille / voulues * i, taille);
+        const std::optional<std::uint64_t> debut = debutProbable(fd.get(), taille / voulues * i, taille, marque);
         if (!debut || *debut <= parties.back().debut || *debut >= taille)
             break;
         parties.back().arret = *debut;
@@ -312,21 +379,22 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
     std::size_t surPlace = parties.size(); // runs left to the calling thread when no thread can be started
     for (std::size_t i = 1; i < parties.size(); ++i) {
         try {
-            fils.emplace_back(
-                [&, i] { lirePartie(fd.get(), taille, parties[i], visites[i], [&](std::uint64_t n) { lus += n; }); });
+            fils.emplace_back([&, i] {
+                lirePartie(fd.get(), taille, marque, parties[i], visites[i], [&](std::uint64_t n) { lus += n; });
+            });
         } catch (const std::system_error&) {
             surPlace = i;
             break;
         }
     }
-    lirePartie(fd.get(), taille, parties[0], visites[0], [&](std::uint64_t n) {
+    lirePartie(fd.get(), taille, marque, parties[0], visites[0], [&](std::uint64_t n) {
         // Runs read a little past their end, and a run that does not count may have read for nothing.
         const std::uint64_t total = lus += n;
         if (progression)
             progression(std::min(total, taille), taille);
     });
     for (std::size_t i = surPlace; i < parties.size(); ++i)
-        lirePartie(fd.get(), taille, parties[i], visites[i], {});
+        lirePartie(fd.get(), taille, marque, parties[i], visites[i], {});
     for (std::thread& f : fils)
         f.join();
 
@@ -467,11 +535,11 @@ LectureSerie lireSerieAvec(const std::vector<std::filesystem::path>& fichiers, c
     return serie;
 }
 
-LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
-                       const ProgressionLecture& progression) {
+LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, bool junior,
+                       const VisiteEnregistrement& visite, const ProgressionLecture& progression) {
     return lireSerieAvec(fichiers, progression,
-                         [&visite](const std::filesystem::path& fichier, const ProgressionLecture& suivi) {
-                             const LectureEnregistrements lecture = lireEnregistrements(fichier, visite, suivi);
+                         [&visite, junior](const std::filesystem::path& fichier, const ProgressionLecture& suivi) {
+                             const LectureEnregistrements lecture = lireEnregistrements(fichier, junior, visite, suivi);
                              return LectureFichier{lecture.status, lecture.enregistrements, lecture.endommages};
                          });
 }
@@ -499,7 +567,7 @@ bool estFichierEnregistrements(const std::filesystem::path& dossierCommun, const
 }
 
 CopieEnregistrements copierEnregistrements(const std::filesystem::path& destination,
-                                           const std::vector<std::filesystem::path>& fichiers) {
+                                           const std::vector<std::filesystem::path>& fichiers, bool junior) {
     CopieEnregistrements copie;
     std::error_code erreur;
     const std::filesystem::file_status etat = std::filesystem::status(destination, erreur);
@@ -517,7 +585,7 @@ CopieEnregistrements copierEnregistrements(const std::filesystem::path& destinat
         return copie;
     std::string texte;
     bool ecrit = true;
-    copie.lecture = lireSerie(fichiers, [&](const EnregistrementStatistique& e) {
+    copie.lecture = lireSerie(fichiers, junior, [&](const EnregistrementStatistique& e) {
         texte.clear();
         for (const std::string_view ligne : {e.entete, e.ligne2, e.ligne3, e.ligne4})
             texte.append(ligne).append("\r\n");
@@ -531,6 +599,13 @@ std::string echecLecture(LectureStatus status, const std::filesystem::path& fich
     const std::string nom = fichier.lexically_normal().string();
     return status == LectureStatus::Absente ? "Le fichier " + nom + " n'existe pas"
                                             : "Impossible de lire le fichier " + nom;
+}
+
+std::string messageFichesIgnorees(std::uint64_t endommages) {
+    if (endommages == 0)
+        return {};
+    return std::to_string(endommages) +
+           (endommages == 1 ? " fiche abîmée a été ignorée." : " fiches abîmées ont été ignorées.");
 }
 
 } // namespace oribel

@@ -1,5 +1,6 @@
 // Resultat.par and Resultat.pa5: the anonymous statistics records that every station appends, four
-// Windows-1252 lines ended by CR LF per record, without header or separator. In workstation mode a station
+// Windows-1252 lines ended by CR LF per record, without header or separator; only the first line of a record
+// starts with "ORIBEL", which lets readers find the next record after damage. In workstation mode a station
 // appends to a file of its own beside them instead (locks and append positions do not always reach the
 // other clients of a share); the records of a series are those of the shared file and of every station
 // file, read as one stream. The one writer of their lines and the one reader of the files.
@@ -20,7 +21,10 @@ namespace oribel {
 inline constexpr const char* FichierStatistiques = "Resultat.par";
 inline constexpr const char* FichierStatistiquesJunior = "Resultat.pa5";
 
-// The four lines of a record: "ORIBEL;" (or "ORIBELS;") + sex + ";00;" + situation + ";" + satisfaction,
+// How the first line of a record of the series starts: "ORIBEL;" (main) or "ORIBELS;" (junior).
+std::string_view marqueEnregistrement(bool junior);
+
+// The four lines of a record: marqueEnregistrement + sex + ";00;" + situation + ";" + satisfaction,
 // then the three module lines as given. Texts are UTF-8; the file takes them in Windows-1252.
 std::vector<std::string> lignesEnregistrementStatistique(bool junior, std::string_view sexe, std::string_view situation,
                                                          std::string_view appreciation, std::string_view ligne2,
@@ -49,6 +53,10 @@ enum class LectureStatus { Lue, Absente, Illisible };
 // le fichier ...".
 std::string echecLecture(LectureStatus status, const std::filesystem::path& fichier);
 
+// What every reader of the records tells when it left some out: "12 fiches abîmées ont été ignorées."
+// ("1 fiche abîmée a été ignorée."); empty for none.
+std::string messageFichesIgnorees(std::uint64_t endommages);
+
 // No line of a record comes near this length: a line of LongueurMaxLigne bytes or more (its line end
 // aside) is damage, and its record is left out without being held in memory.
 inline constexpr std::size_t LongueurMaxLigne = 4096;
@@ -56,17 +64,22 @@ inline constexpr std::size_t LongueurMaxLigne = 4096;
 struct LectureEnregistrements {
     LectureStatus status = LectureStatus::Absente;
     std::uint64_t enregistrements = 0; // visited
-    std::uint64_t endommages = 0;      // left out for a line too long
+    // Left out: each record cut short or with a line too long, and each run of lines standing where a
+    // record should start (before the first record, or between two).
+    std::uint64_t endommages = 0;
 };
 
-// Reads the file once from the start, in fixed-size chunks whatever its size, and calls `visite` for each
-// whole record in order: four lines, each ended by a line feed. What follows the last one at the end of
-// the file (a record being written by another station, fewer than four lines or a last line without its
-// line end) is not read. `progression`, when given, is told the bytes read so far and the file's size
-// after each chunk.
+// Reads the file of the series once from the start, in fixed-size chunks whatever its size, and calls
+// `visite` for each whole record in order: a first line that starts with marqueEnregistrement(junior), then
+// three lines that do not start with "ORIBEL", each ended by a line feed. Anything else is damage, left out
+// up to the next line that starts a record: a record cut short (by a full disk, a crash) costs its own lines
+// only. What follows the last record at the end of the file (a record being written by another station,
+// fewer than four lines or a last line without its line end) is neither read nor damage. `progression`, when
+// given, is told the bytes read so far and the file's size after each chunk.
 using VisiteEnregistrement = std::function<void(const EnregistrementStatistique&)>;
 using ProgressionLecture = std::function<void(std::uint64_t lus, std::uint64_t taille)>;
-LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, const VisiteEnregistrement& visite,
+LectureEnregistrements lireEnregistrements(const std::filesystem::path& fichier, bool junior,
+                                           const VisiteEnregistrement& visite,
                                            const ProgressionLecture& progression = {});
 
 struct LectureEnParties {
@@ -79,10 +92,11 @@ struct LectureEnParties {
 // Reads the file cut into at most one run per visitor, side by side on threads of their own; visites[i] is
 // called for the records of run i, in order, and only from that run's thread. A file under
 // `tailleMinimalePartie` bytes per run is read by fewer runs. The records of runs [0, parties) are, together,
-// each record of the file once, as lireEnregistrements would visit them; the later visitors saw records
-// that must be dropped (a run starts where a line begins with a record's first line, and when that was not
-// where a record starts, the run before it read on to the end of the file).
-LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier,
+// each record of the file once, as lireEnregistrements would visit them, with the same damage; the later
+// visitors saw records that must be dropped. A run starts at a line that starts a record, where one reading
+// starts a record too whatever came before; should the run before it not stop there (a file changed
+// meanwhile), that run reads on to the end of the file.
+LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichier, bool junior,
                                               const std::vector<VisiteEnregistrement>& visites,
                                               const ProgressionLecture& progression = {},
                                               std::uint64_t tailleMinimalePartie = std::uint64_t{4} << 20);
@@ -126,9 +140,9 @@ using LireFichier =
 LectureSerie lireSerieAvec(const std::vector<std::filesystem::path>& fichiers, const ProgressionLecture& progression,
                            const LireFichier& lire);
 
-// lireEnregistrements over each file in turn, as one stream of records.
-LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, const VisiteEnregistrement& visite,
-                       const ProgressionLecture& progression = {});
+// lireEnregistrements over each file of the series in turn, as one stream of records.
+LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, bool junior,
+                       const VisiteEnregistrement& visite, const ProgressionLecture& progression = {});
 
 // Appends a record (its lines encoded, CR LF ended) to its series in the common folder: in workstation mode
 // to this station's own file, otherwise to the shared file, as appendLocked does.
@@ -145,10 +159,11 @@ struct CopieEnregistrements {
     bool ecrit = false;
 };
 
-// Every whole record of `fichiers`, in their order, as records: four lines ended by CR LF, their bytes as
-// they are. `destination` is replaced once the copy is complete; it is left as it was when a file cannot
-// be read, when none exists, when writing fails, or when it is one of `fichiers` or not a regular file.
+// Every whole record of `fichiers` (of the series), in their order, as records: four lines ended by CR LF,
+// their bytes as they are; damage is left out. `destination` is replaced once the copy is complete; it is
+// left as it was when a file cannot be read, when none exists, when writing fails, or when it is one of
+// `fichiers` or not a regular file.
 CopieEnregistrements copierEnregistrements(const std::filesystem::path& destination,
-                                           const std::vector<std::filesystem::path>& fichiers);
+                                           const std::vector<std::filesystem::path>& fichiers, bool junior);
 
 } // namespace oribel

@@ -139,13 +139,14 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     QPushButton* cancel = nullptr;
     if (buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel)
         ok = box.addButton(QString::fromUtf8(BoutonOk), QMessageBox::AcceptRole);
-    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel) {
+    if (buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ||
+        buttons == MessageButtons::YesNoDefaultNo) {
         yes = box.addButton(QString::fromUtf8(BoutonOui), QMessageBox::YesRole);
         no = box.addButton(QString::fromUtf8(BoutonNon), QMessageBox::NoRole);
     }
     if (buttons == MessageButtons::OkCancel || buttons == MessageButtons::YesNoCancel)
         cancel = box.addButton(QString::fromUtf8(BoutonAnnuler), QMessageBox::RejectRole);
-    box.setDefaultButton(ok ? ok : yes);
+    box.setDefaultButton(ok ? ok : buttons == MessageButtons::YesNoDefaultNo ? no : yes);
     if (cancel)
         box.setEscapeButton(cancel);
     else if (no)

@@ -72,16 +72,18 @@ TEST_F(CrashSafety, KilledAppendersLeaveWholeRecordsOnly) {
         ecrireEnregistrement(*station);
     });
     std::uint64_t seen = 0;
-    const LectureEnregistrements lecture = lireEnregistrements(file("Resultat.par"), [&](const EnregistrementStatistique& e) {
-        ++seen;
-        const std::string evp(e.ligne3);
-        const bool fromAChild = evp == " 0 1 4 1 5 9 2 6" || evp == " 1 1 4 1 5 9 2 6" || evp == " 2 1 4 1 5 9 2 6";
-        EXPECT_TRUE(e.entete == "ORIBEL;F;00;Seconde;2" && e.ligne2.empty() && fromAChild &&
-                    e.ligne4 == std::string(120, '4'))
-            << "record " << seen << ": " << e.entete << "|" << e.ligne2 << "|" << e.ligne3 << "|" << e.ligne4;
-    });
+    const LectureEnregistrements lecture =
+        lireEnregistrements(file("Resultat.par"), false, [&](const EnregistrementStatistique& e) {
+            ++seen;
+            const std::string evp(e.ligne3);
+            const bool fromAChild = evp == " 0 1 4 1 5 9 2 6" || evp == " 1 1 4 1 5 9 2 6" || evp == " 2 1 4 1 5 9 2 6";
+            EXPECT_TRUE(e.entete == "ORIBEL;F;00;Seconde;2" && e.ligne2.empty() && fromAChild &&
+                        e.ligne4 == std::string(120, '4'))
+                << "record " << seen << ": " << e.entete << "|" << e.ligne2 << "|" << e.ligne3 << "|" << e.ligne4;
+        });
     ASSERT_EQ(lecture.status, LectureStatus::Lue);
     EXPECT_GT(seen, 0u);
+    EXPECT_EQ(lecture.endommages, 0u) << "no record cut short";
     const std::size_t recordBytes = encodeLinesCrLf(lignesEnregistrement(eleve(" 0 1 4 1 5 9 2 6"))).size();
     EXPECT_EQ(fs::file_size(file("Resultat.par")), seen * recordBytes) << "no part of a record";
     expectOnlyAfterRestart({"Oribel.Ini", "Resultat.par"});

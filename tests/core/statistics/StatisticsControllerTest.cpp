@@ -239,6 +239,61 @@ TEST_F(StatisticsScreens, NormsWithoutAnyPupilNeverReplaceEtalonPar) {
     }
 }
 
+// Records left out by the reading (here two cut short) are told with every count; norms counted without
+// them replace Etalon.par only when the operator says yes to the question, whose default button is no.
+TEST_F(StatisticsScreens, RecordsLeftOutAreToldAndNormsOverThemAreAskedFor) {
+    addRecords(3, "F", "Seconde", "1");
+    m_records.insert(m_records.begin() + 4, {"ORIBEL;G;00;3\xE8me;2", ""});
+    m_records.insert(m_records.end(), {"ORIBEL;F;00;Seconde;4", "05 06 07 08 09 10 11 12 13 14 15 16 "});
+    addRecords(1, "F", "Seconde", "3");
+    const std::string question = "2 fiches abîmées ont été ignorées.\r\nLes étalonnages ont été calculés sans elles."
+                                 "\r\n\r\nRemplacer quand même le fichier " +
+                                 file("Etalon.par").string() + " ?";
+    const struct {
+        const char* name;
+        std::optional<DialogAnswer> answer; // none: the box closed on its default button
+        bool replaced;
+    } cases[] = {{"default", std::nullopt, false}, {"no", DialogAnswer::No, false}, {"yes", DialogAnswer::Yes, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(file("Etalon.par"), "ancien\r\n");
+        StatisticsController stats(*station, navigator);
+        dialogs.clear();
+        if (c.answer)
+            dialogs.answerMessage(*c.answer);
+        stats.fabriquerEtalonnage();
+        ASSERT_EQ(dialogs.asked().size(), c.replaced ? 2u : 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, question);
+        EXPECT_EQ(dialogs.asked()[0].buttons, MessageButtons::YesNoDefaultNo);
+        EXPECT_EQ(dialogs.asked()[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(stats.tableauEtalonnage()[3].eleves, 4) << "FILSPT: the whole records";
+        const std::string etalon = readBytes(file("Etalon.par"));
+        EXPECT_EQ(etalon != "ancien\r\n", c.replaced);
+        if (c.replaced) {
+            EXPECT_NE(etalon.find("FILSPT, 4 filles"), std::string::npos);
+            EXPECT_TRUE(dialogs.asked()[1].text.starts_with("   Effectif très faible"));
+        }
+    }
+
+    StatisticsController stats(*station, navigator);
+    dialogs.clear();
+    stats.choisirMode(ModeStatistique::Satisfaction);
+    stats.choisirSexe('F');
+    stats.choisirNiveau(1);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(stats.satisfaction()->parCode, (std::array<int, 5>{3, 0, 1, 0, 0}));
+    EXPECT_TRUE(dialogs.asked()[0].text.ends_with("Total              :  4\r\n\r\n2 fiches abîmées ont été ignorées."))
+        << dialogs.asked()[0].text;
+    stats.finNiveau();
+    stats.finSexe();
+    stats.choisirMode(ModeStatistique::Classement);
+    stats.choisirSexe(0);
+    stats.choisirNiveau(4);
+    EXPECT_EQ(dialogs.asked().back().text, "\r\n 4 Fabriquer des meubles en bois dans un atelier"
+                                           "\r\n 4 Préparer des plats dans la cuisine d'un restaurant"
+                                           "\r\n\r\n2 fiches abîmées ont été ignorées.");
+}
+
 TEST_F(StatisticsScreens, TheBelgianEditionNamesItsLevels) {
     station->EditionBelgique = true;
     StatisticsController stats(*station, navigator);

@@ -189,7 +189,7 @@ TEST_F(Records, ALargeFileCountedInRunsGivesTheCountsOfOneReading) {
     ASSERT_GT(std::filesystem::file_size(records), 8u << 20);
 
     ComptesEtalonnage once;
-    lireEnregistrements(records, [&once](const EnregistrementStatistique& e) { compter(once, e); });
+    lireEnregistrements(records, false, [&once](const EnregistrementStatistique& e) { compter(once, e); });
     const ComptesEtalonnage inRuns = compterEtalonnage({records});
     EXPECT_EQ(inRuns.lecture, LectureStatus::Lue);
     EXPECT_EQ(inRuns.totalEnregistrements, once.totalEnregistrements);
@@ -200,6 +200,45 @@ TEST_F(Records, ALargeFileCountedInRunsGivesTheCountsOfOneReading) {
         EXPECT_EQ(inRuns.populations[p].valeurs, once.populations[p].valeurs) << p;
     }
     EXPECT_GT(once.populations[0].elevesEPP, 0);
+}
+
+// One record cut after its first two lines in the middle of a thousand (a full disk, a crash while writing)
+// costs that record only: every count is that of the whole records, and the damage is counted.
+TEST_F(Records, ARecordCutShortInTheMiddleCostsOnlyItself) {
+    const char* situations[] = {"3\xE8me", "Seconde", "Terminal", "Non", "4\xE8me", "INS"};
+    for (int i = 0; i < 1000; ++i) {
+        std::array<int, 12> scores;
+        for (int k = 0; k < 12; ++k)
+            scores[static_cast<std::size_t>(k)] = (i * (k + 5) + 3 * k) % 29;
+        add(i % 3 ? "G" : "F", situations[i % 6], i % 11 ? std::to_string(i % 5 + 1) : "", i % 4 ? eppLine(scores) : "",
+            i % 3 ? " 4 5 4 4 3 3 3 2" : "", " 4 3 4 0 4");
+    }
+    const Strings whole = m_lines;
+    const std::filesystem::path clean = writeFile("propre.par", encodeLinesCrLf(whole));
+    Strings cut(whole.begin(), whole.begin() + 4 * 400);
+    cut.insert(cut.end(), {"ORIBEL;G;00;3\xE8me;2", eppLine(7, 7)});
+    cut.insert(cut.end(), whole.begin() + 4 * 400, whole.end());
+    const std::filesystem::path damaged = writeFile("Resultat.par", encodeLinesCrLf(cut));
+
+    const ComptesEtalonnage expected = compterEtalonnage({clean});
+    const ComptesEtalonnage counted = compterEtalonnage({damaged});
+    ASSERT_EQ(counted.lecture, LectureStatus::Lue);
+    EXPECT_EQ(counted.enregistrementsLus, 1000u);
+    EXPECT_EQ(counted.endommages, 1u);
+    EXPECT_EQ(expected.endommages, 0u);
+    EXPECT_EQ(counted.totalEnregistrements, expected.totalEnregistrements);
+    EXPECT_EQ(lignesEtalon(counted, false, ""), lignesEtalon(expected, false, ""));
+    EXPECT_GT(counted.populations[0].elevesEPP, 80) << "GAR43";
+
+    const ChoixPopulation tous{0, 0};
+    const ComptesSatisfaction satisfaction = compterSatisfaction({damaged}, tous);
+    EXPECT_EQ(satisfaction.parCode, compterSatisfaction({clean}, tous).parCode);
+    EXPECT_EQ(satisfaction.total(), 909);
+    EXPECT_EQ(satisfaction.endommages, 1u);
+    const ComptesActivites activites = compterActivites({damaged}, tous);
+    EXPECT_EQ(activites.tresInteressantes, compterActivites({clean}, tous).tresInteressantes);
+    EXPECT_EQ(activites.tresInteressantes[0], 1000);
+    EXPECT_EQ(activites.endommages, 1u);
 }
 
 TEST_F(Records, TheRecordTotalDecidesTheWarningAndTheInvitation) {

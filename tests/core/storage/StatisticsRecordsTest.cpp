@@ -1,5 +1,5 @@
 // Reading the statistics record files: records of four lines whatever the chunks they fall in, a last
-// record cut short, and files that are not records at all.
+// record cut short, damage left out up to the next record, and files that are not records at all.
 #include "storage/StatisticsRecords.h"
 #include "storage/StationIdentity.h"
 
@@ -19,19 +19,25 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// A record as its four lines joined by '|'.
+std::string joined(const EnregistrementStatistique& e) {
+    return std::string(e.entete) + "|" + std::string(e.ligne2) + "|" + std::string(e.ligne3) + "|" +
+           std::string(e.ligne4);
+}
+
 class StatisticsRecordsTest : public TempDirectoryTest {
 protected:
-    // The records of the file, each as its four lines joined by '|'.
-    Strings read(const std::filesystem::path& file, LectureStatus expected = LectureStatus::Lue) {
+    // The records of the file of the series, each as joined(); the reading is kept in m_lecture.
+    Strings read(const std::filesystem::path& file, LectureStatus expected = LectureStatus::Lue, bool junior = false) {
         Strings records;
-        const LectureEnregistrements lecture = lireEnregistrements(file, [&](const EnregistrementStatistique& e) {
-            records.push_back(std::string(e.entete) + "|" + std::string(e.ligne2) + "|" + std::string(e.ligne3) + "|" +
-                              std::string(e.ligne4));
-        });
-        EXPECT_EQ(lecture.status, expected);
-        EXPECT_EQ(lecture.enregistrements, records.size());
+        m_lecture = lireEnregistrements(file, junior,
+                                        [&](const EnregistrementStatistique& e) { records.push_back(joined(e)); });
+        EXPECT_EQ(m_lecture.status, expected);
+        EXPECT_EQ(m_lecture.enregistrements, records.size());
         return records;
     }
+
+    LectureEnregistrements m_lecture;
 };
 
 TEST_F(StatisticsRecordsTest, TheWriterAndTheReaderAgree) {
@@ -65,7 +71,7 @@ TEST_F(StatisticsRecordsTest, FieldsOfTheFirstLine) {
 }
 
 // Another station may be writing the last record: only whole records are read, four lines each ended by a
-// line feed. A record cut short in the middle of the file is read as the four lines it stands in.
+// line feed, and what is being written is not damage.
 TEST_F(StatisticsRecordsTest, ARecordBeingWrittenIsNotReadYet) {
     const struct {
         const char* name;
@@ -73,17 +79,19 @@ TEST_F(StatisticsRecordsTest, ARecordBeingWrittenIsNotReadYet) {
         Strings records;
     } cases[] = {
         {"empty", "", {}},
-        {"cut after two lines", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\n", {"A|B|C|D"}},
-        {"no final line end", "A\r\nB\r\nC\r\nD", {}},
-        {"cut between CR and LF", "A\r\nB\r\nC\r\nD\r", {}},
-        {"line feeds only", "A\nB\nC\nD\nE", {"A|B|C|D"}},
-        // Two lines of a record left by a station switched off, then two whole records: read four lines at a
-        // time as ever, the last two lines waiting for the rest.
-        {"cut short in the middle", "X\r\nY\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\n", {"X|Y|A|B", "C|D|E|F"}},
-        {"bytes that are not text", std::string("A\0\xFF\r\nB\r\n\r\n\r\n", 12), {std::string("A\0\xFF|B||", 7)}},
+        {"cut after two lines", "ORIBEL;A\r\nB\r\nC\r\nD\r\nORIBEL;E\r\nF\r\n", {"ORIBEL;A|B|C|D"}},
+        {"no final line end", "ORIBEL;A\r\nB\r\nC\r\nD", {}},
+        {"cut between CR and LF", "ORIBEL;A\r\nB\r\nC\r\nD\r", {}},
+        {"cut in its first line", "ORIBEL;A\r\nB\r\nC\r\nD\r\nORIB", {"ORIBEL;A|B|C|D"}},
+        {"line feeds only", "ORIBEL;A\nB\nC\nD\nORIBEL;E", {"ORIBEL;A|B|C|D"}},
+        {"bytes that are not text",
+         std::string("ORIBEL;\0\xFF\r\nB\r\n\r\n\r\n", 18),
+         {std::string("ORIBEL;\0\xFF|B||", 13)}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(read(writeFile(c.name, c.bytes)), c.records) << c.name;
+        EXPECT_EQ(m_lecture.endommages, 0u) << c.name;
+    }
 
     // A file growing record by record, cut at every byte: exactly the records wholly written are read,
     // by one reading or in runs.
@@ -99,8 +107,77 @@ TEST_F(StatisticsRecordsTest, ARecordBeingWrittenIsNotReadYet) {
         const std::filesystem::path path = writeFile("Resultat.par", file.substr(0, cut));
         const auto whole = static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), cut) - ends.begin());
         EXPECT_EQ(read(path).size(), whole) << cut;
+        EXPECT_EQ(m_lecture.endommages, 0u) << cut;
         std::vector<VisiteEnregistrement> runs(2, [](const EnregistrementStatistique&) {});
-        EXPECT_EQ(lireEnregistrementsEnParties(path, runs, {}, 1).enregistrements, whole) << cut;
+        const LectureEnParties enParties = lireEnregistrementsEnParties(path, false, runs, {}, 1);
+        EXPECT_EQ(enParties.enregistrements, whole) << cut;
+        EXPECT_EQ(enParties.endommages, 0u) << cut;
+    }
+}
+
+// A record cut short in the middle of a file (a full disk, a station switched off while writing without
+// locks) costs its own lines only: the reading takes up again at the next first line of a record of the
+// series, and counts what it left out. Each shape is put before each record of a file, read once and in
+// runs: so it falls on every place where a run starts, and just before it.
+TEST_F(StatisticsRecordsTest, DamageCostsOnlyItsOwnLines) {
+    for (const bool junior : {false, true}) {
+        const std::string head(marqueEnregistrement(junior));
+        std::vector<Strings> records; // four lines each
+        Strings expected;
+        for (int i = 0; i < 24; ++i) {
+            records.push_back({head + (i % 2 ? "F" : "G") + ";00;Seconde;" + std::to_string(i % 5 + 1),
+                               std::to_string(10 + i) + " 11 18 15 11 26 ", i % 3 ? " 0 3 3 0 2 4 2 6" : "",
+                               " " + std::to_string(i)});
+            const Strings& r = records.back();
+            expected.push_back(r[0] + "|" + r[1] + "|" + r[2] + "|" + r[3]);
+        }
+        const std::string first = head + "F;00;3\xE8me;2";
+        const struct {
+            const char* name;
+            Strings lines;
+            std::uint64_t left;
+        } shapes[] = {
+            {"first line alone", {first}, 1},
+            {"first two lines", {first, "17 05 00 28 10 11 12 13 14 15 16 15 "}, 1},
+            {"first three lines", {first, "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2"}, 1},
+            // Before the first record: what stands before the first line of a record.
+            {"lines without their first line", {"17 05 00 28 10 11 12 13 14 15 16 15 ", "", " 0 4"}, 1},
+            {"an empty line", {""}, 1},
+            {"a record of the other series",
+             {std::string(marqueEnregistrement(!junior)) + "F;00;Segpa;2", "", "", ""},
+             1},
+            {"two records cut short in a row", {first, "", first, "17 05", " 4 5"}, 2},
+        };
+        for (const auto& shape : shapes)
+            for (std::size_t at = 0; at < records.size(); ++at) {
+                SCOPED_TRACE(std::string(shape.name) + (junior ? ", junior" : "") + ", before record " +
+                             std::to_string(at));
+                std::string bytes;
+                for (std::size_t i = 0; i < records.size(); ++i) {
+                    if (i == at)
+                        for (const std::string& line : shape.lines)
+                            bytes += line + "\r\n";
+                    for (const std::string& line : records[i])
+                        bytes += line + "\r\n";
+                }
+                const std::filesystem::path file = writeFile(junior ? "Resultat.pa5" : "Resultat.par", bytes);
+                EXPECT_EQ(read(file, LectureStatus::Lue, junior), expected);
+                EXPECT_EQ(m_lecture.endommages, shape.left);
+                for (std::size_t runs = 2; runs <= 4; ++runs) {
+                    std::vector<Strings> seen(runs);
+                    std::vector<VisiteEnregistrement> visits;
+                    for (Strings& run : seen)
+                        visits.emplace_back([&run](const EnregistrementStatistique& e) { run.push_back(joined(e)); });
+                    const LectureEnParties lecture = lireEnregistrementsEnParties(file, junior, visits, {}, 1);
+                    Strings all;
+                    for (std::size_t i = 0; i < lecture.parties; ++i)
+                        all.insert(all.end(), seen[i].begin(), seen[i].end());
+                    EXPECT_EQ(lecture.parties, runs);
+                    EXPECT_EQ(all, expected) << runs << " runs";
+                    EXPECT_EQ(lecture.enregistrements, expected.size()) << runs << " runs";
+                    EXPECT_EQ(lecture.endommages, shape.left) << runs << " runs";
+                }
+            }
     }
 }
 
@@ -122,7 +199,7 @@ TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndALineTooLong) {
     std::size_t sumLine3 = 0;
     std::uint64_t lastProgress = 0;
     const LectureEnregistrements lecture = lireEnregistrements(
-        writeFile("Resultat.par", bytes),
+        writeFile("Resultat.par", bytes), false,
         [&](const EnregistrementStatistique& e) {
             ++seen;
             sumLine3 += e.ligne3.size();
@@ -142,10 +219,11 @@ TEST_F(StatisticsRecordsTest, RecordsAcrossChunksAndALineTooLong) {
 }
 
 // A line of 4 KiB or more is damage wherever it stands in its record and in the chunks: that record alone
-// is left out, and the records after it are read as they are.
+// is left out, with what follows it up to the next record, and the records after it are read as they are.
 TEST_F(StatisticsRecordsTest, ALineTooLongLeavesItsRecordOut) {
     const std::string before = "ORIBEL;F;00;Seconde;1\r\n\r\n 4\r\n\r\n";
     const std::string after = "ORIBEL;G;00;Non;2\r\n\r\n 5\r\n\r\n";
+    const std::string head = "ORIBEL;F;00;Terminal;3";
     const std::string longest(LongueurMaxLigne - 1, 'x');
     const std::string tooLong(LongueurMaxLigne, 'x');
     const struct {
@@ -153,30 +231,36 @@ TEST_F(StatisticsRecordsTest, ALineTooLongLeavesItsRecordOut) {
         std::string damaged; // what stands between `before` and `after`
         std::uint64_t records, left;
     } cases[] = {
-        {"longest line in each place", longest + "\r\n" + longest + "\r\n" + longest + "\r\n" + longest + "\r\n", 3, 0},
-        {"first line", tooLong + "\r\n\r\n\r\n\r\n", 2, 1},
-        {"second line", "H\r\n" + tooLong + "\r\n\r\n\r\n", 2, 1},
-        {"last line, without CR", "H\r\n\r\n\r\n" + tooLong + "\n", 2, 1},
-        {"a run of NUL bytes", "H\r\n" + std::string(3 << 20, '\0') + "\r\n\r\n\r\n", 2, 1},
-        {"two in a row", tooLong + "\r\n\r\n\r\n\r\nH\r\n" + tooLong + "\r\n\r\n\r\n", 2, 2},
+        {"longest line in each place",
+         head + std::string(LongueurMaxLigne - 1 - head.size(), 'x') + "\r\n" + longest + "\r\n" + longest + "\r\n" +
+             longest + "\r\n",
+         3, 0},
+        {"first line", head + tooLong + "\r\n\r\n\r\n\r\n", 2, 1},
+        {"second line", head + "\r\n" + tooLong + "\r\n\r\n\r\n", 2, 1},
+        {"last line, without CR", head + "\r\n\r\n\r\n" + tooLong + "\n", 2, 1},
+        {"a run of NUL bytes", head + "\r\n" + std::string(3 << 20, '\0') + "\r\n\r\n\r\n", 2, 1},
+        {"lines after it", head + "\r\n" + tooLong + "\r\n\r\n\r\n 4 5\r\n\r\n", 2, 1},
+        {"before a first line", tooLong + "\r\n\r\n\r\n\r\n", 2, 1},
+        {"two in a row", head + tooLong + "\r\n\r\n\r\n\r\n" + head + "\r\n" + tooLong + "\r\n\r\n\r\n", 2, 2},
     };
     for (const auto& c : cases) {
         const std::filesystem::path path = writeFile("Resultat.par", before + c.damaged + after);
         Strings heads;
         const LectureEnregistrements lecture =
-            lireEnregistrements(path, [&](const EnregistrementStatistique& e) { heads.emplace_back(e.entete); });
+            lireEnregistrements(path, false, [&](const EnregistrementStatistique& e) { heads.emplace_back(e.entete); });
         EXPECT_EQ(lecture.enregistrements, c.records) << c.name;
         EXPECT_EQ(lecture.endommages, c.left) << c.name;
         ASSERT_FALSE(heads.empty()) << c.name;
         EXPECT_EQ(heads.back(), "ORIBEL;G;00;Non;2") << c.name;
         std::vector<VisiteEnregistrement> runs(3, [](const EnregistrementStatistique&) {});
-        const LectureEnParties enParties = lireEnregistrementsEnParties(path, runs, {}, 1);
+        const LectureEnParties enParties = lireEnregistrementsEnParties(path, false, runs, {}, 1);
         EXPECT_EQ(enParties.enregistrements, c.records) << c.name;
         EXPECT_EQ(enParties.endommages, c.left) << c.name;
     }
     // A file ending in a line too long: left out as damage, not waited for as a record being written.
-    const LectureEnregistrements cut = lireEnregistrements(
-        writeFile("Resultat.par", before + "H\r\n" + tooLong + tooLong), [](const EnregistrementStatistique&) {});
+    const LectureEnregistrements cut =
+        lireEnregistrements(writeFile("Resultat.par", before + head + "\r\n" + tooLong + tooLong), false,
+                            [](const EnregistrementStatistique&) {});
     EXPECT_EQ(cut.enregistrements, 1u);
     EXPECT_EQ(cut.endommages, 1u);
 }
@@ -191,11 +275,11 @@ TEST_F(StatisticsRecordsTest, AHoleOfNulBytesIsReadInBoundedMemory) {
         std::function<std::uint64_t()> read; // gives the records visited
     } readers[] = {
         {"one reading",
-         [&] { return lireEnregistrements(path, [](const EnregistrementStatistique&) {}).enregistrements; }},
+         [&] { return lireEnregistrements(path, false, [](const EnregistrementStatistique&) {}).enregistrements; }},
         {"in runs",
          [&] {
              std::vector<VisiteEnregistrement> runs(4, [](const EnregistrementStatistique&) {});
-             return lireEnregistrementsEnParties(path, runs).enregistrements;
+             return lireEnregistrementsEnParties(path, false, runs).enregistrements;
          }},
     };
     for (const auto& reader : readers) {
@@ -220,7 +304,7 @@ TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould
         regular += "ORIBEL;" + std::string(i % 2 ? "F" : "G") + ";00;Seconde;" + std::to_string(i % 5 + 1) +
                    "\r\n17 11 18 15 11 26 18 08 22 08 02 " + std::to_string(10 + i % 90) + " \r\n 0 3 3 0 2 4 2 6\r\n" +
                    std::string(static_cast<std::size_t>(i % 89), '4') + "\r\n";
-    // One line missing early: from there on the lines starting "ORIBEL" are second lines of records.
+    // One line missing early: its record is left out, and the reading takes up again at the next one.
     std::string shifted = regular;
     shifted.erase(shifted.find("\r\n", 200) + 2, shifted.find("\r\n", shifted.find("\r\n", 200) + 2) -
                                                        shifted.find("\r\n", 200));
@@ -235,32 +319,32 @@ TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould
         const char* name;
         const std::string& bytes;
         std::size_t runsWithFour; // runs counted when four are asked
+        std::uint64_t left;
     } cases[] = {
-        {"regular", regular, 4},
-        {"shifted by one line", shifted, 1},
-        {"no first line of a record", withoutHeaders, 1},
-        {"long line and cut short", longLine, 4},
+        {"regular", regular, 4, 0},
+        {"shifted by one line", shifted, 4, 1},
+        {"no first line of a record", withoutHeaders, 1, 1},
+        {"long line and cut short", longLine, 4, 1},
     };
     for (const auto& c : cases) {
         const std::filesystem::path file = writeFile("Resultat.par", c.bytes);
         const Strings whole = read(file);
+        EXPECT_EQ(m_lecture.endommages, c.left) << c.name;
         for (std::size_t runs = 1; runs <= 4; ++runs) {
             std::vector<Strings> seen(runs);
             std::vector<VisiteEnregistrement> visits;
             for (Strings& records : seen)
-                visits.emplace_back([&records](const EnregistrementStatistique& e) {
-                    records.push_back(std::string(e.entete) + "|" + std::string(e.ligne2) + "|" +
-                                      std::string(e.ligne3) + "|" + std::string(e.ligne4));
-                });
+                visits.emplace_back([&records](const EnregistrementStatistique& e) { records.push_back(joined(e)); });
             std::uint64_t lastProgress = 0;
             const LectureEnParties lecture = lireEnregistrementsEnParties(
-                file, visits, [&](std::uint64_t lus, std::uint64_t) { lastProgress = lus; }, 1);
+                file, false, visits, [&](std::uint64_t lus, std::uint64_t) { lastProgress = lus; }, 1);
             Strings joined;
             for (std::size_t i = 0; i < lecture.parties; ++i)
                 joined.insert(joined.end(), seen[i].begin(), seen[i].end());
             EXPECT_EQ(lecture.status, LectureStatus::Lue) << c.name << ", " << runs;
             EXPECT_EQ(joined, whole) << c.name << ", " << runs;
             EXPECT_EQ(lecture.enregistrements, whole.size()) << c.name << ", " << runs;
+            EXPECT_EQ(lecture.endommages, c.left) << c.name << ", " << runs;
             EXPECT_EQ(lastProgress, c.bytes.size()) << c.name << ", " << runs;
             if (runs == 4) {
                 EXPECT_EQ(lecture.parties, c.runsWithFour) << c.name;
@@ -269,8 +353,8 @@ TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould
     }
     // A small file is read in one run whatever the visitors.
     std::vector<VisiteEnregistrement> four(4, [](const EnregistrementStatistique&) {});
-    EXPECT_EQ(lireEnregistrementsEnParties(writeFile("Resultat.par", regular), four).parties, 1u);
-    EXPECT_EQ(lireEnregistrementsEnParties(dir() / "absent", four).status, LectureStatus::Absente);
+    EXPECT_EQ(lireEnregistrementsEnParties(writeFile("Resultat.par", regular), false, four).parties, 1u);
+    EXPECT_EQ(lireEnregistrementsEnParties(dir() / "absent", false, four).status, LectureStatus::Absente);
 }
 
 TEST_F(StatisticsRecordsTest, WhatIsNotARecordFileIsNotRead) {
@@ -279,7 +363,7 @@ TEST_F(StatisticsRecordsTest, WhatIsNotARecordFileIsNotRead) {
     read(dir() / "Dossier", LectureStatus::Illisible);
     ASSERT_EQ(::mkfifo((dir() / "Tuyau").c_str(), 0644), 0);
     expectInBoundedChild([&] {
-        return lireEnregistrements(dir() / "Tuyau", [](const EnregistrementStatistique&) {}).status ==
+        return lireEnregistrements(dir() / "Tuyau", false, [](const EnregistrementStatistique&) {}).status ==
                LectureStatus::Illisible;
     });
 }
@@ -318,52 +402,58 @@ TEST_F(StatisticsRecordsTest, StationFilesAreKnownByTheirNames) {
 // reading fails as a whole on one file it cannot read, and names that file.
 TEST_F(StatisticsRecordsTest, ASeriesIsTheSharedFileAndEveryStationFile) {
     const auto record = [](const std::string& head) { return head + "\r\n\r\n\r\n\r\n"; };
-    writeFile("Resultat-b-02fc00000002.par", record("B1") + record("B2"));
-    writeFile("Resultat-a-02fc00000001.par", record("A1"));
-    writeFile("Resultat-a-02fc00000001.pa5", record("J1"));
-    writeFile("Resultat-copie.par", record("X1"));
+    writeFile("Resultat-b-02fc00000002.par", record("ORIBEL;B1") + record("ORIBEL;B2"));
+    writeFile("Resultat-a-02fc00000001.par", record("ORIBEL;A1"));
+    writeFile("Resultat-a-02fc00000001.pa5", record("ORIBELS;J1"));
+    writeFile("Resultat-copie.par", record("ORIBEL;X1"));
     const std::vector<std::filesystem::path> main = fichiersSerie(dir(), false);
     EXPECT_EQ(main, (std::vector<std::filesystem::path>{dir() / "Resultat.par", dir() / "Resultat-a-02fc00000001.par",
                                                         dir() / "Resultat-b-02fc00000002.par"}));
     EXPECT_TRUE(enregistrementsPresents(dir(), false)) << "a station file alone";
 
-    const auto heads = [](const std::vector<std::filesystem::path>& files, LectureSerie& lecture) {
+    const auto heads = [](const std::vector<std::filesystem::path>& files, bool junior, LectureSerie& lecture) {
         Strings seen;
-        lecture = lireSerie(files, [&](const EnregistrementStatistique& e) { seen.emplace_back(e.entete); });
+        lecture = lireSerie(files, junior, [&](const EnregistrementStatistique& e) { seen.emplace_back(e.entete); });
         return seen;
     };
     LectureSerie lecture;
-    EXPECT_EQ(heads(main, lecture), (Strings{"A1", "B1", "B2"}));
+    EXPECT_EQ(heads(main, false, lecture), (Strings{"ORIBEL;A1", "ORIBEL;B1", "ORIBEL;B2"}));
     EXPECT_EQ(lecture.status, LectureStatus::Lue);
     EXPECT_EQ(lecture.enregistrements, 3u);
 
-    writeFile("RESULTAT.PAR", record("S1"));
+    // Damage in two files adds up.
+    writeFile("RESULTAT.PAR", "ORIBEL;S0\r\n\r\n" + record("ORIBEL;S1"));
+    writeFile("Resultat-b-02fc00000002.par", record("ORIBEL;B1") + "\r\n" + record("ORIBEL;B2"));
     EXPECT_EQ(fichiersSerie(dir(), false).front(), dir() / "RESULTAT.PAR");
-    EXPECT_EQ(heads(fichiersSerie(dir(), false), lecture), (Strings{"S1", "A1", "B1", "B2"}));
-    EXPECT_EQ(heads(fichiersSerie(dir(), true), lecture), (Strings{"J1"}));
-    EXPECT_EQ(tailleSerie(fichiersSerie(dir(), false)), 4 * record("A1").size());
+    EXPECT_EQ(heads(fichiersSerie(dir(), false), false, lecture),
+              (Strings{"ORIBEL;S1", "ORIBEL;A1", "ORIBEL;B1", "ORIBEL;B2"}));
+    EXPECT_EQ(lecture.endommages, 2u);
+    EXPECT_EQ(heads(fichiersSerie(dir(), true), true, lecture), (Strings{"ORIBELS;J1"}));
+    EXPECT_EQ(lecture.endommages, 0u);
+    const std::uint64_t size = 4 * record("ORIBEL;A1").size() + 13 + 2;
+    EXPECT_EQ(tailleSerie(fichiersSerie(dir(), false)), size);
 
     std::uint64_t lastProgress = 0;
     lireSerie(
-        fichiersSerie(dir(), false), [](const EnregistrementStatistique&) {},
+        fichiersSerie(dir(), false), false, [](const EnregistrementStatistique&) {},
         [&](std::uint64_t lus, std::uint64_t taille) {
             EXPECT_GE(lus, lastProgress);
-            EXPECT_EQ(taille, 4 * record("A1").size());
+            EXPECT_EQ(taille, size);
             lastProgress = lus;
         });
-    EXPECT_EQ(lastProgress, 4 * record("A1").size());
+    EXPECT_EQ(lastProgress, size);
 
     // A station file that is a directory: the reading stops there and names it.
     std::filesystem::remove(dir() / "Resultat-a-02fc00000001.pa5");
     std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.pa5");
-    heads(fichiersSerie(dir(), true), lecture);
+    heads(fichiersSerie(dir(), true), true, lecture);
     EXPECT_EQ(lecture.status, LectureStatus::Illisible);
     EXPECT_EQ(lecture.fichierEnDefaut, dir() / "Resultat-a-02fc00000001.pa5");
 
     // No file at all: the shared file is the one missing.
     const TempDir empty;
     EXPECT_FALSE(enregistrementsPresents(empty.path(), false));
-    heads(fichiersSerie(empty.path(), false), lecture);
+    heads(fichiersSerie(empty.path(), false), false, lecture);
     EXPECT_EQ(lecture.status, LectureStatus::Absente);
     EXPECT_EQ(lecture.fichierEnDefaut, empty.path() / "Resultat.par");
 }
@@ -412,7 +502,7 @@ TEST_F(StatisticsRecordsTest, ASeriesIsCopiedAsOneRecordsFile) {
     writeBytes(out, "ancien");
     const std::vector<std::filesystem::path> files = fichiersSerie(dir(), false);
 
-    const CopieEnregistrements copie = copierEnregistrements(out, files);
+    const CopieEnregistrements copie = copierEnregistrements(out, files, false);
     EXPECT_TRUE(copie.ecrit);
     EXPECT_EQ(copie.lecture.enregistrements, 2u);
     EXPECT_EQ(copie.lecture.endommages, 1u);
@@ -422,12 +512,12 @@ TEST_F(StatisticsRecordsTest, ASeriesIsCopiedAsOneRecordsFile) {
     // Never over one of the files it reads, nor over what is not a regular file.
     for (const std::filesystem::path& source : files) {
         const std::string before = readFile(source);
-        const CopieEnregistrements refused = copierEnregistrements(source, files);
+        const CopieEnregistrements refused = copierEnregistrements(source, files, false);
         EXPECT_TRUE(refused.destinationRefusee) << source;
         EXPECT_FALSE(refused.ecrit);
         EXPECT_EQ(readFile(source), before);
     }
-    EXPECT_TRUE(copierEnregistrements(dir() / "envoi", files).destinationRefusee);
+    EXPECT_TRUE(copierEnregistrements(dir() / "envoi", files, false).destinationRefusee);
     EXPECT_TRUE(estFichierEnregistrements(dir(), dir() / "Resultat.pa5")) << "a name the junior series would take";
     EXPECT_TRUE(estFichierEnregistrements(dir(), dir() / "RESULTAT-A-02FC00000001.PAR"));
     EXPECT_FALSE(estFichierEnregistrements(dir(), out));
@@ -436,8 +526,8 @@ TEST_F(StatisticsRecordsTest, ASeriesIsCopiedAsOneRecordsFile) {
     // A file that cannot be read, or none: the earlier copy stays.
     std::filesystem::remove(dir() / "Resultat-a-02fc00000001.par");
     std::filesystem::create_directory(dir() / "Resultat-a-02fc00000001.par");
-    EXPECT_FALSE(copierEnregistrements(out, fichiersSerie(dir(), false)).ecrit);
-    EXPECT_FALSE(copierEnregistrements(out, {dir() / "absent.par"}).ecrit);
+    EXPECT_FALSE(copierEnregistrements(out, fichiersSerie(dir(), false), false).ecrit);
+    EXPECT_FALSE(copierEnregistrements(out, {dir() / "absent.par"}, false).ecrit);
     EXPECT_EQ(readFile(out), shared + "ORIBEL;G;00;Non;2\r\n\r\n 5\r\n 4 4\r\n");
     EXPECT_EQ(entryNames(dir() / "envoi"), Strings{"toutes.par"});
 }

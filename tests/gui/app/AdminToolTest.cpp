@@ -89,8 +89,10 @@ const std::string UsageInit =
     "                              (--code : demande aussi le code opérateur, comme code-operateur, et écrit\n"
     "                              sa ligne CodeOperateur= dans Site.ini)\n";
 const std::string UsageBuildNorms =
-    "  build-norms                 construit Etalon.par dans le dossier de la station à partir de Resultat.par\n"
-    "                              du dossier commun, en remplaçant l'étalonnage précédent\n";
+    "  build-norms [--malgre-erreurs] construit Etalon.par dans le dossier de la station à partir\n"
+    "                              de Resultat.par du dossier commun, en remplaçant l'étalonnage précédent ;\n"
+    "                              quand des fiches abîmées ont été ignorées, Etalon.par est laissé tel quel\n"
+    "                              (code de sortie 1), sauf avec --malgre-erreurs\n";
 const std::string UsageSatisfaction =
     "  satisfaction [FILTRES]      compte les taux de satisfaction de Resultat.par (dossier commun) et écrit\n"
     "                              le titre, puis le texte du message de la station ; FILTRES : --sex F|G\n"
@@ -434,7 +436,7 @@ private slots:
             << QStringList{"--station", "{station}/Impressions", "satisfaction", "--sex", "F"}
             << notAStation.arg("Impressions");
         QTest::newRow("build-norms with an argument") << QStringList{"--station", "{station}", "build-norms", "now"}
-                                                      << "oribel-admin : build-norms n'attend aucun argument.\n";
+                                                      << "oribel-admin : build-norms : argument inconnu : now\n";
         const QString csv = "oribel-admin : export-records attend --csv suivi du nom du fichier CSV.\n";
         QTest::newRow("export-records alone") << QStringList{"--station", "{station}", "export-records"} << csv;
         QTest::newRow("--csv without a name")
@@ -1245,6 +1247,85 @@ private slots:
         QCOMPARE(readFile(path("Etalon.par")), std::string("ancien\r\n"));
     }
 
+    // Norms counted while records were left out (here one cut after two lines, in the middle of the file)
+    // never silently replace Etalon.par: build-norms says so and fails, unless --malgre-erreurs asks for them.
+    void buildNormsOverRecordsLeftOutNeedsItsOption_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("refused") << QStringList{} << 1 << false
+                                 << "oribel-admin : 1 fiche abîmée a été ignorée. Le fichier {station}/Etalon.par est "
+                                    "laissé tel quel ; pour le remplacer malgré tout : oribel-admin build-norms "
+                                    "--malgre-erreurs.\n";
+        QTest::newRow("--malgre-erreurs")
+            << QStringList{"--malgre-erreurs"} << 0 << true << "oribel-admin : 1 fiche abîmée a été ignorée.\n";
+    }
+    void buildNormsOverRecordsLeftOutNeedsItsOption() {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(bool, replaced);
+        QFETCH(QString, err);
+        writeFile(path("Etalon.par"), "ancien\r\n");
+        std::string bytes;
+        for (int i = 0; i < 150; ++i) {
+            if (i == 75)
+                bytes += "ORIBEL;G;00;3\xE8me;2\r\n17 05 00 28 10 11 12 13 14 15 16 15 \r\n";
+            bytes += record("ORIBEL;F;00;3\xE8me;1", "17 05 00 28 10 11 12 13 14 15 16 15 ");
+        }
+        writeFile(path("Resultat.par"), bytes);
+        const Run run = admin(QStringList{"build-norms"} + options);
+        QCOMPARE(run.err, expand(err));
+        QCOMPARE(run.exitCode, exitCode);
+        const std::string norms = readFile(path("Etalon.par"));
+        if (!replaced) {
+            QCOMPARE(norms, std::string("ancien\r\n"));
+            QCOMPARE(run.out, "");
+            return;
+        }
+        QVERIFY2(norms.find("FIL43, 150 filles") != std::string::npos, norms.c_str());
+        QVERIFY2(norms.find("GAR43, 0 gar\xE7ons") != std::string::npos, norms.c_str());
+        QVERIFY2(run.out.find("\nEnregistrements lus : 150\n") != std::string::npos, run.out.c_str());
+        QVERIFY2(run.out.find("  FIL43 — filles, élèves de collège (local) : 150\n") != std::string::npos,
+                 run.out.c_str());
+        QVERIFY2(run.out.ends_with("Étalonnage écrit dans " + station() + "/Etalon.par\n" +
+                                   "\nPour amméliorer l'étalonnage national, merci d'envoyer votre fichier "
+                                   "RESULTAT.PAR à\n\n"),
+                 run.out.c_str());
+    }
+
+    // Every statistics command reads on past a record cut short and a line where a record should start, and
+    // says how many it left out; what it gives is what the whole records give.
+    void statisticsCommandsTellTheRecordsLeftOut_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written"); // the file the command writes, if any
+        QTest::newRow("satisfaction") << QStringList{"satisfaction"} << "";
+        QTest::newRow("ear-ranking") << QStringList{"ear-ranking", "--sex", "F"} << "";
+        QTest::newRow("export-records --csv")
+            << QStringList{"export-records", "--csv", "{station}/fiches.csv"} << "fiches.csv";
+        QTest::newRow("export-records --par")
+            << QStringList{"export-records", "--par", "{station}/envoi/toutes.par"} << "envoi/toutes.par";
+    }
+    void statisticsCommandsTellTheRecordsLeftOut() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        QVERIFY(QDir(m_dir->path()).mkdir("envoi"));
+        writeFile(path("Resultat.par"), SatisfactionRecords);
+        const Run whole = admin(arguments);
+        QCOMPARE(whole.err, "");
+        const std::string wholeFile = written.isEmpty() ? std::string() : readFile(path(written));
+
+        std::string damaged = SatisfactionRecords;
+        damaged.insert(damaged.find("ORIBEL;G;00;3\xE8me;1"), "ORIBEL;G;00;3\xE8me;5\r\n 4 5\r\n");
+        writeFile(path("Resultat.par"), " 4 4 0\r\n" + damaged);
+        const Run run = admin(arguments);
+        QCOMPARE(run.err, "oribel-admin : 2 fiches abîmées ont été ignorées.\n");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, whole.out);
+        if (!written.isEmpty())
+            QCOMPARE(readFile(path(written)), wholeFile);
+    }
+
     // A relative name is taken from the current directory.
     void programExportsRecordsToARelativeName() {
         writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
@@ -1554,6 +1635,7 @@ print(json.dumps({'bom': raw.startswith(b'\xef\xbb\xbf'), 'delimiter': dialect.d
         QTest::newRow("OkCancel") << MessageButtons::OkCancel << DialogAnswer::Ok;
         QTest::newRow("YesNo") << MessageButtons::YesNo << DialogAnswer::No;
         QTest::newRow("YesNoCancel") << MessageButtons::YesNoCancel << DialogAnswer::No;
+        QTest::newRow("YesNoDefaultNo") << MessageButtons::YesNoDefaultNo << DialogAnswer::No;
     }
     void consoleDialogsTellAndAnswerNo() {
         QFETCH(MessageButtons, buttons);

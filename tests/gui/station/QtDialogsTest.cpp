@@ -164,6 +164,43 @@ private slots:
         QCOMPARE(shown.focus, QString("Oui"));
     }
 
+    // Enter presses the default button: Oui for a question, Non for one whose safe answer is no.
+    void enterPressesTheDefaultButton_data() {
+        QTest::addColumn<MessageButtons>("buttons");
+        QTest::addColumn<QString>("defaultButton");
+        QTest::addColumn<DialogAnswer>("answer");
+        QTest::newRow("YesNo") << MessageButtons::YesNo << "Oui" << DialogAnswer::Yes;
+        QTest::newRow("YesNoDefaultNo") << MessageButtons::YesNoDefaultNo << "Non" << DialogAnswer::No;
+    }
+    void enterPressesTheDefaultButton() {
+        QFETCH(MessageButtons, buttons);
+        QFETCH(QString, defaultButton);
+        QFETCH(DialogAnswer, answer);
+        QtDialogs dialogs;
+        QStringList shownButtons;
+        QString pressed;
+        std::function<void()> pressEnter = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(0, pressEnter);
+                return;
+            }
+            if (!QTest::qWaitForWindowActive(box))
+                qWarning("la boîte n'est pas devenue active");
+            for (QAbstractButton* button : box->buttons())
+                shownButtons << button->text();
+            pressed = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        QTimer::singleShot(0, pressEnter);
+        const DialogAnswer given = dialogs.message("Remplacer quand même le fichier Etalon.par ?",
+                                                   "Statistique de Oribel", MessageIcon::Warning, buttons);
+        shownButtons.sort();
+        QCOMPARE(shownButtons, (QStringList{"Non", "Oui"}));
+        QCOMPARE(pressed, defaultButton);
+        QCOMPARE(given, answer);
+    }
+
     void inputBoxFitsTheStation() {
         QtDialogs dialogs;
         const Ratios ratios{3.0f, 2.25f};
