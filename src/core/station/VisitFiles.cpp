@@ -105,7 +105,7 @@ bool ecrireEnregistrement(const Station& station) {
         const Delivery delivery = spool.deposit(p.SerieJunior, octets, DelaiPartage);
         return delivery == Delivery::Sent || delivery == Delivery::Waiting;
     }
-    if (ajouterEnregistrement(commun, p.SerieJunior, false, octets) != WriteStatus::Ok)
+    if (ajouterEnregistrement(commun, p.SerieJunior, octets) != WriteStatus::Ok)
         return false;
     rememberCommonFolder(station.directory(), commun, false);
     return true;

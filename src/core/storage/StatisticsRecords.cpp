@@ -1,7 +1,6 @@
 #include "storage/StatisticsRecords.h"
 
 #include "storage/FileNames.h"
-#include "storage/StationIdentity.h"
 
 #include <algorithm>
 #include <atomic>
@@ -163,6 +162,19 @@ const char* visiterEnregistrements(const char* debut, const char* limite, std::u
         if (static_cast<std::uint64_t>(position - debut) >= arret)
             return position;
         const auto disponibles = static_cast<std::size_t>(limite - position);
+        // A blank line between records (files joined by hand) carries nothing: passed over, not damage.
+        if (!avancement.aLaReprise && disponibles > 0 && (*position == '\n' || *position == '\r')) {
+            if (*position == '\n') {
+                ++position;
+                continue;
+            }
+            if (disponibles < 2)
+                return position;
+            if (position[1] == '\n') {
+                position += 2;
+                continue;
+            }
+        }
         if (!marque.peutCommencer(position, disponibles)) {
             // Not a record's first line: damage up to the next one.
             if (!avancement.aLaReprise)
@@ -544,12 +556,8 @@ LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, bool 
                          });
 }
 
-WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, bool posteReseau,
-                                  std::string_view octets) {
-    const std::filesystem::path fichier =
-        posteReseau ? resolveNoCase(dossierCommun, nomFichierPoste(stationIdentity(), junior))
-                    : resolveNoCase(dossierCommun, junior ? FichierStatistiquesJunior : FichierStatistiques);
-    return appendLocked(fichier, octets);
+WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, std::string_view octets) {
+    return appendLocked(resolveNoCase(dossierCommun, junior ? FichierStatistiquesJunior : FichierStatistiques), octets);
 }
 
 bool estFichierEnregistrements(const std::filesystem::path& dossierCommun, const std::filesystem::path& chemin) {

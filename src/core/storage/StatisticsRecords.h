@@ -1,9 +1,10 @@
 // Resultat.par and Resultat.pa5: the anonymous statistics records that every station appends, four
 // Windows-1252 lines ended by CR LF per record, without header or separator; only the first line of a record
-// starts with "ORIBEL", which lets readers find the next record after damage. In workstation mode a station
-// appends to a file of its own beside them instead (locks and append positions do not always reach the
-// other clients of a share); the records of a series are those of the shared file and of every station
-// file, read as one stream. The one writer of their lines and the one reader of the files.
+// starts with "ORIBEL", which lets readers find the next record after damage. A station whose common folder
+// is a share appends to a file of its own beside them instead (locks and append positions do not always
+// reach the other clients of a share), through its spool (RecordSpool); the records of a series are those of
+// the shared file and of every station file, read as one stream. The one writer of their lines and the one
+// reader of the files.
 #pragma once
 
 #include "storage/FileOps.h"
@@ -101,8 +102,8 @@ LectureEnParties lireEnregistrementsEnParties(const std::filesystem::path& fichi
                                               const ProgressionLecture& progression = {},
                                               std::uint64_t tailleMinimalePartie = std::uint64_t{4} << 20);
 
-// The file of this station in workstation mode: "Resultat-" + identity + ".par" (".pa5" for the junior
-// series), the identity being stationIdentity()'s. One file per station, whatever its visits and restarts.
+// The records file of a station: "Resultat-" + identity + ".par" (".pa5" for the junior series), the identity
+// being recordIdentity()'s.
 std::string nomFichierPoste(std::string_view identite, bool junior);
 // Whether a name is that of a station file of the series: "Resultat-", a host name of ASCII letters,
 // digits, '-' and '_', '-', at least twelve hexadecimal digits, then the extension, in any letter case.
@@ -144,10 +145,9 @@ LectureSerie lireSerieAvec(const std::vector<std::filesystem::path>& fichiers, c
 LectureSerie lireSerie(const std::vector<std::filesystem::path>& fichiers, bool junior,
                        const VisiteEnregistrement& visite, const ProgressionLecture& progression = {});
 
-// Appends a record (its lines encoded, CR LF ended) to its series in the common folder: in workstation mode
-// to this station's own file, otherwise to the shared file, as appendLocked does.
-WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, bool posteReseau,
-                                  std::string_view octets);
+// Appends a record (its lines encoded, CR LF ended) to the shared file of its series in a local common
+// folder, as appendLocked does.
+WriteStatus ajouterEnregistrement(const std::filesystem::path& dossierCommun, bool junior, std::string_view octets);
 
 // Whether `chemin` is one of the record files of the common folder, of either series, or a name one of
 // them would take there.

@@ -41,8 +41,7 @@ protected:
 };
 
 TEST_F(StatisticsRecordsTest, TheWriterAndTheReaderAgree) {
-    const Strings lines =
-        lignesEnregistrementStatistique(false, "F", "Seconde", "2", "", " 4 5 4 4 3 3 3 2", "");
+    const Strings lines = lignesEnregistrementStatistique(false, "F", "Seconde", "2", "", " 4 5 4 4 3 3 3 2", "");
     EXPECT_EQ(lines, (Strings{"ORIBEL;F;00;Seconde;2", "", " 4 5 4 4 3 3 3 2", ""}));
     EXPECT_EQ(lignesEnregistrementStatistique(true, "G", "Segpa", "5", "a", "b", "c")[0], "ORIBELS;G;00;Segpa;5");
 
@@ -142,7 +141,8 @@ TEST_F(StatisticsRecordsTest, DamageCostsOnlyItsOwnLines) {
             {"first three lines", {first, "17 05 00 28 10 11 12 13 14 15 16 15 ", " 4 5 4 4 3 3 3 2"}, 1},
             // Before the first record: what stands before the first line of a record.
             {"lines without their first line", {"17 05 00 28 10 11 12 13 14 15 16 15 ", "", " 0 4"}, 1},
-            {"an empty line", {""}, 1},
+            // Files joined by hand: blank lines between records carry nothing and are no damage.
+            {"blank lines", {"", ""}, 0},
             {"a record of the other series",
              {std::string(marqueEnregistrement(!junior)) + "F;00;Segpa;2", "", "", ""},
              1},
@@ -306,15 +306,14 @@ TEST_F(StatisticsRecordsTest, ReadingInRunsVisitsEachRecordOnceAsOneReadingWould
                    std::string(static_cast<std::size_t>(i % 89), '4') + "\r\n";
     // One line missing early: its record is left out, and the reading takes up again at the next one.
     std::string shifted = regular;
-    shifted.erase(shifted.find("\r\n", 200) + 2, shifted.find("\r\n", shifted.find("\r\n", 200) + 2) -
-                                                       shifted.find("\r\n", 200));
+    shifted.erase(shifted.find("\r\n", 200) + 2,
+                  shifted.find("\r\n", shifted.find("\r\n", 200) + 2) - shifted.find("\r\n", 200));
     std::string withoutHeaders;
     for (int i = 0; i < 8000; ++i)
         withoutHeaders += std::to_string(i) + "\n";
     // A line longer than a chunk where a run would start, and a last record cut short.
-    std::string longLine = regular.substr(0, regular.size() / 2) + "ORIBEL;F;00;Non;1\r\n" +
-                           std::string(300000, '7') + "\r\n\r\n\r\n" + regular.substr(regular.size() / 2) +
-                           "ORIBEL;G;00;Terminale;4\r\n12 25";
+    std::string longLine = regular.substr(0, regular.size() / 2) + "ORIBEL;F;00;Non;1\r\n" + std::string(300000, '7') +
+                           "\r\n\r\n\r\n" + regular.substr(regular.size() / 2) + "ORIBEL;G;00;Terminale;4\r\n12 25";
     const struct {
         const char* name;
         const std::string& bytes;
@@ -423,14 +422,14 @@ TEST_F(StatisticsRecordsTest, ASeriesIsTheSharedFileAndEveryStationFile) {
 
     // Damage in two files adds up.
     writeFile("RESULTAT.PAR", "ORIBEL;S0\r\n\r\n" + record("ORIBEL;S1"));
-    writeFile("Resultat-b-02fc00000002.par", record("ORIBEL;B1") + "\r\n" + record("ORIBEL;B2"));
+    writeFile("Resultat-b-02fc00000002.par", record("ORIBEL;B1") + "S\r\n" + record("ORIBEL;B2"));
     EXPECT_EQ(fichiersSerie(dir(), false).front(), dir() / "RESULTAT.PAR");
     EXPECT_EQ(heads(fichiersSerie(dir(), false), false, lecture),
               (Strings{"ORIBEL;S1", "ORIBEL;A1", "ORIBEL;B1", "ORIBEL;B2"}));
     EXPECT_EQ(lecture.endommages, 2u);
     EXPECT_EQ(heads(fichiersSerie(dir(), true), true, lecture), (Strings{"ORIBELS;J1"}));
     EXPECT_EQ(lecture.endommages, 0u);
-    const std::uint64_t size = 4 * record("ORIBEL;A1").size() + 13 + 2;
+    const std::uint64_t size = 4 * record("ORIBEL;A1").size() + 13 + 3;
     EXPECT_EQ(tailleSerie(fichiersSerie(dir(), false)), size);
 
     std::uint64_t lastProgress = 0;
@@ -458,30 +457,17 @@ TEST_F(StatisticsRecordsTest, ASeriesIsTheSharedFileAndEveryStationFile) {
     EXPECT_EQ(lecture.fichierEnDefaut, empty.path() / "Resultat.par");
 }
 
-// A station not in workstation mode appends to the shared file as it always did; in workstation mode to
-// its own file, one per station whatever the number of its records.
-TEST_F(StatisticsRecordsTest, RecordsGoToTheSharedFileOrToTheStationsOwn) {
-    struct Restore {
-        ~Restore() { simulateStationIdentity(""); }
-    } restore;
+// A station with a local common folder appends to the shared file of the series, in any letter case.
+TEST_F(StatisticsRecordsTest, RecordsGoToTheSharedFileOfTheirSeries) {
     writeFile("resultat.par", "");
     const struct {
-        bool junior, posteReseau;
-        const char* identity;
+        bool junior;
         std::string_view file;
-    } cases[] = {
-        {false, false, "a-02fc00000001", "resultat.par"},
-        {true, false, "a-02fc00000001", "Resultat.pa5"},
-        {false, true, "a-02fc00000001", "Resultat-a-02fc00000001.par"},
-        {false, true, "a-02fc00000002", "Resultat-a-02fc00000002.par"},
-        {true, true, "a-02fc00000001", "Resultat-a-02fc00000001.pa5"},
-        {false, true, "a-02fc00000001", "Resultat-a-02fc00000001.par"},
-    };
+    } cases[] = {{false, "resultat.par"}, {true, "Resultat.pa5"}, {false, "resultat.par"}};
     std::map<std::string, std::string> expected;
     for (const auto& c : cases) {
-        simulateStationIdentity(c.identity);
         const std::string bytes = std::string(c.file) + "\r\n\r\n\r\n\r\n";
-        EXPECT_EQ(ajouterEnregistrement(dir(), c.junior, c.posteReseau, bytes), WriteStatus::Ok);
+        EXPECT_EQ(ajouterEnregistrement(dir(), c.junior, bytes), WriteStatus::Ok);
         expected[std::string(c.file)] += bytes;
     }
     for (const auto& [name, bytes] : expected)
