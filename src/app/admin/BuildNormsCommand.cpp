@@ -6,6 +6,7 @@
 #include "station/Station.h"
 #include "statistics/NormBuilder.h"
 #include "statistics/StatisticsController.h"
+#include "storage/RecordSpool.h"
 #include "storage/StatisticsRecords.h"
 
 #include <ostream>
@@ -51,6 +52,8 @@ int runBuildNorms(AdminContext& context, const Arguments& args) {
                                         "oribel-admin build-norms --malgre-erreurs.");
     if (etalonnage.comptes.endommages > 0)
         tell(context.err, messageFichesIgnorees(etalonnage.comptes.endommages));
+    if (const std::string attente = messageFichesEnAttente(station->directory()); !attente.empty())
+        tell(context.err, attente);
     if (!etalonnage.ecrit)
         return failure(context.err, "Impossible d'écrire le fichier " + shown(etalonnage.fichier) +
                                         " : l'étalonnage précédent est conservé.");

@@ -2,6 +2,7 @@
 
 #include "station/Station.h"
 #include "storage/FileNames.h"
+#include "storage/RecordSpool.h"
 #include "storage/StatisticsRecords.h"
 
 #include <ostream>
@@ -72,6 +73,8 @@ int runPopulationCount(AdminContext& context, std::string_view command, const Ar
         return failure(context.err, echecLecture(comptage.lecture, comptage.fichierEnDefaut) + ".");
     if (comptage.endommages > 0)
         tell(context.err, messageFichesIgnorees(comptage.endommages));
+    if (const std::string attente = messageFichesEnAttente(station->directory()); !attente.empty())
+        tell(context.err, attente);
     context.out << comptage.message.titre << "\n" << consoleText(comptage.message.texte);
     return ExitDone;
 }

@@ -5,6 +5,7 @@
 #include "station/Navigator.h"
 #include "station/Station.h"
 #include "storage/FileNames.h"
+#include "storage/RecordSpool.h"
 #include "storage/TextFormat.h"
 
 #include <system_error>
@@ -228,6 +229,8 @@ void StatisticsController::choisirNiveau(int boite, const ProgressionLecture& pr
     }
     if (endommages > 0)
         message.texte += std::string(CrLf) + CrLf + messageFichesIgnorees(endommages);
+    if (const std::string attente = messageFichesEnAttente(m_station.directory()); !attente.empty())
+        message.texte += std::string(CrLf) + CrLf + attente;
     m_station.dialogs().message(message.texte, message.titre, MessageIcon::None, MessageButtons::Ok);
 }
 

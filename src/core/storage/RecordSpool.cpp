@@ -42,6 +42,11 @@ bool isEntry(std::string_view name) {
     return !name.empty() && name.front() != '.' && (name.ends_with(".par") || name.ends_with(".pa5"));
 }
 
+// A record of a visit, not a file taken back.
+bool isRecordWaiting(const std::string& name) {
+    return isEntry(name) && !name.starts_with(TakeBackPrefix);
+}
+
 std::vector<std::string> namesIn(const fs::path& dir) {
     std::vector<std::string> names;
     if (const auto entries = listDirectory(dir))
@@ -372,9 +377,7 @@ int RecordSpool::sendNow() const {
 
 std::size_t RecordSpool::waiting() const {
     const std::vector<std::string> names = namesIn(spoolFolder(m_station));
-    return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), [](const std::string& name) {
-        return isEntry(name) && !name.starts_with(TakeBackPrefix);
-    }));
+    return static_cast<std::size_t>(std::count_if(names.begin(), names.end(), isRecordWaiting));
 }
 
 bool RecordSpool::hasWork() const {
@@ -412,6 +415,17 @@ void rememberCommonFolder(const fs::path& stationDir, const fs::path& commonDir,
     std::error_code error;
     fs::create_directories(spoolFolder(stationDir), error);
     replaceAtomically(file, state);
+}
+
+std::string messageFichesEnAttente(const fs::path& stationDir) {
+    const std::vector<std::string> names = namesIn(spoolFolder(stationDir));
+    const auto waiting = std::count_if(names.begin(), names.end(), isRecordWaiting);
+    if (waiting == 0)
+        return {};
+    const std::string count = waiting == 1 ? "1 fiche de cette station attend"
+                                           : std::to_string(waiting) + " fiches de cette station attendent";
+    return count + " dans " + spoolFolder(stationDir).string() +
+           " que le dossier commun réponde : elles n'y sont pas encore comptées.";
 }
 
 void noteCommonFolderAway(const fs::path& stationDir, const fs::path& commonDir) {

@@ -74,6 +74,10 @@ bool commonFolderAway(const std::filesystem::path& stationDir, const std::filesy
 // After a write: the common folder holds the mark, and the station remembers the folder and its kind.
 void rememberCommonFolder(const std::filesystem::path& stationDir, const std::filesystem::path& commonDir, bool shared);
 
+// For the counsellor's statistics: how many records of this station wait in its spool, not counted in the
+// common folder yet ("3 fiches de cette station attendent ..."); empty when none waits.
+std::string messageFichesEnAttente(const std::filesystem::path& stationDir);
+
 // Tells once per process, on the standard error, that the common folder is away and where the records wait.
 void noteCommonFolderAway(const std::filesystem::path& stationDir, const std::filesystem::path& commonDir);
 

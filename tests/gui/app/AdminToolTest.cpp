@@ -1326,6 +1326,28 @@ private slots:
             QCOMPARE(readFile(path(written)), wholeFile);
     }
 
+    // Records of this station that a share has not taken yet are not in the counts: the counsellor is told.
+    void statisticsTellTheRecordsWaitingForTheShare() {
+        // A common folder that was a share and is now a local folder: the share is away.
+        std::vector<std::string> ini = test::localIniLines(station());
+        ini[5] = station() + "/commun/";
+        test::writeBytes(path("Oribel.Ini").toStdString(), test::crlf(ini));
+        QVERIFY(QDir(m_dir->path()).mkpath("commun"));
+        writeFile(path("commun/Resultat.par"), SatisfactionRecords);
+        QVERIFY(QDir(m_dir->path()).mkpath(".oribel-fiches"));
+        writeFile(path(".oribel-fiches/dossier-commun"), station() + "/commun\npartage\n");
+        for (const char* name : {"00000000000000000001-1-0.par", "00000000000000000002-1-0.pa5"})
+            writeFile(path(QString(".oribel-fiches/") + name), record("ORIBEL;F;00;Seconde;1"));
+        const std::string told =
+            "oribel-admin : 2 fiches de cette station attendent dans " + station() +
+            "/.oribel-fiches que le dossier commun réponde : elles n'y sont pas encore comptées.\n";
+        for (const QStringList& arguments : {QStringList{"satisfaction"}, QStringList{"build-norms"}}) {
+            const Run run = admin(arguments);
+            QVERIFY2(run.err.find(told) != std::string::npos, run.err.c_str());
+            QCOMPARE(run.exitCode, 0);
+        }
+    }
+
     // A relative name is taken from the current directory.
     void programExportsRecordsToARelativeName() {
         writeFile(path("Resultat.par"), record("ORIBEL;F;00;Seconde;1"));
