@@ -1,6 +1,7 @@
 #include "station/MainWindow.h"
 
 #include "reports/Impression.h"
+#include "speech/EspeakVoice.h"
 #include "station/IntroductionPage.h"
 #include "station/ModuleRegistry.h"
 #include "station/ModuleScreens.h"
@@ -13,7 +14,6 @@
 #include "station/Station.h"
 #include "widgets/ScaledScreen.h"
 #include "widgets/SingleClicks.h"
-#include "speech/EspeakVoice.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -33,8 +33,8 @@ MainWindow::MainWindow(Station& station, const ModuleScreens& moduleScreens, QWi
     // double click is not a click.
     new SingleClicks(this);
     if (moduleScreens.lectures)
-        m_readAloud = new ReadAloudHook(*this, station, *moduleScreens.lectures,
-                                        [] { return std::make_unique<EspeakVoice>(); });
+        m_readAloud =
+            new ReadAloudHook(*this, station, *moduleScreens.lectures, [] { return std::make_unique<EspeakVoice>(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -134,8 +134,8 @@ ModuleSession* MainWindow::session(std::string_view module) const {
 }
 
 bool MainWindow::available(std::string_view ecran) const {
-    for (std::string_view own : {Ecran::Accueil, Ecran::Page2, Ecran::Page3, Ecran::Page4, Ecran::Debut,
-                                 Ecran::Choix, Ecran::Termine})
+    for (std::string_view own :
+         {Ecran::Accueil, Ecran::Page2, Ecran::Page3, Ecran::Page4, Ecran::Debut, Ecran::Choix, Ecran::Termine})
         if (ecran == own)
             return true;
     const ModuleScreens::Entry* entry = m_moduleScreens.find(ecran);
@@ -147,6 +147,19 @@ void MainWindow::bringToFront(QWidget* page) {
     page->show();
     page->raise();
     page->setFocus();
+    // Only the page in front is seen, by a screen reader too, and takes keys: the others wait hidden.
+    for (const auto& [ecran, other] : m_pages)
+        if (other && other != page)
+            other->hide();
+}
+
+QWidget* MainWindow::topPage() const {
+    const QObjectList& children = this->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        for (const auto& [ecran, page] : m_pages)
+            if (page && page == *it)
+                return page;
+    return nullptr;
 }
 
 void MainWindow::show(std::string_view ecran) {
@@ -166,11 +179,15 @@ void MainWindow::close(std::string_view ecran) {
     auto found = m_pages.find(ecran);
     if (found == m_pages.end())
         return;
+    const bool front = found->second && found->second->isVisible();
     if (found->second) {
         found->second->hide();
         found->second->deleteLater();
     }
     m_pages.erase(found);
+    // The page it covered comes back to the front.
+    if (QWidget* next = front ? topPage() : nullptr)
+        bringToFront(next);
     if (m_readAloud)
         m_readAloud->screenChanged();
 }

@@ -75,6 +75,8 @@ private:
     QWidget* create(std::string_view ecran);
     QWidget* createModuleScreen(std::string_view ecran);
     void bringToFront(QWidget* page);
+    // The page highest in the stack of pages, shown or not.
+    QWidget* topPage() const;
 
     Station& m_station;
     const ModuleScreens& m_moduleScreens;

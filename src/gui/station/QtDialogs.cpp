@@ -1,5 +1,6 @@
 #include "station/QtDialogs.h"
 
+#include "station/MainWindow.h"
 #include "widgets/ScaledScreen.h"
 
 #include <QBoxLayout>
@@ -95,6 +96,18 @@ bool QtDialogs::titleInside() const {
     return !drawn;
 }
 
+void QtDialogs::giveFocusBack() const {
+    if (!m_parent)
+        return;
+    // Without a window manager nothing gives the focus back when a box closes: keys would go nowhere.
+    QWidget* window = m_parent->window();
+    window->activateWindow();
+    QWidget* front = nullptr;
+    if (const auto* main = qobject_cast<const MainWindow*>(window))
+        front = main->current();
+    (front ? front : m_parent)->setFocus();
+}
+
 double QtDialogs::fontSize() const {
     return DesignPoints * (m_ratios && m_ratios->y > 0 ? m_ratios->y : 1.0f);
 }
@@ -154,6 +167,7 @@ DialogAnswer QtDialogs::message(const std::string& text, const std::string& titl
     // The keys go to the default button, whatever else the box holds.
     box.defaultButton()->setFocus();
     box.exec();
+    giveFocusBack();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked == yes && yes)
         return DialogAnswer::Yes;
@@ -180,7 +194,9 @@ std::optional<std::string> QtDialogs::askText(const std::string& prompt, const s
     if (titleInside() && !title.empty())
         if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
             layout->insertWidget(0, heading(fromStation(title), dialog.font(), &dialog));
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    giveFocusBack();
+    if (!accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -31,6 +31,8 @@ private:
                                        const std::string& defaultText, bool hidden);
     bool titleInside() const;
     double fontSize() const;
+    // Once a box has closed: the window is activated and its page in front takes the focus.
+    void giveFocusBack() const;
 
     QWidget* m_parent;
     const Ratios* m_ratios = nullptr;

@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(given, answer);
     }
 
+    // With no window manager nothing gives the focus back when a box closes: the box gives it to its window,
+    // so that the next keys reach the screen and not nowhere. Seen on an X display without a window manager,
+    // where this test runs a second time (tests/gui/CMakeLists.txt).
+    void theWindowHasTheFocusBackOnceABoxCloses() {
+        QWidget window;
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QtDialogs dialogs(&window);
+        for (const bool input : {false, true}) {
+            window.clearFocus();
+            Seen seen;
+            if (input) {
+                answerNextBox(seen, "Martin", true);
+                dialogs.input("Votre nom :", "Sauvegarde de votre travail", "");
+            } else {
+                lookAtNextBox([](QDialog*) {});
+                dialogs.message("Vous n'avez pas répondu à la question posée", "ORIBEL", MessageIcon::Information,
+                                MessageButtons::Ok);
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), &window);
+        }
+    }
+
     void inputBoxFitsTheStation() {
         QtDialogs dialogs;
         const Ratios ratios{3.0f, 2.25f};

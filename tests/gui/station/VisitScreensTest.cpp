@@ -5,6 +5,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Pictures.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QtTest>
 
@@ -82,6 +83,42 @@ private slots:
         QCOMPARE(readFile(path("Resultat.par")), std::string("ORIBEL;F;00;Seconde;2\r\n\r\n 1 2 3 4 5 6 7 8\r\n\r\n"));
         QVERIFY(QFile::exists(path("Martin Léa")));
         QVERIFY(QFile::exists(path("WORIBEL.SOS")));
+    }
+
+    // Only the page in front is seen, by a screen reader too, and takes keys: the pages it covers are hidden,
+    // Tab never reaches them, and the page a closing one covered comes back with the focus.
+    void onlyThePageInFrontIsSeen() {
+        open();
+        const auto pagesSeen = [&] {
+            QStringList seen;
+            for (QWidget* child : m_gui->window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isVisible() && child->objectName().startsWith("oribel_", Qt::CaseInsensitive))
+                    seen << child->objectName();
+            return seen;
+        };
+        m_gui->window->activateWindow();
+        QTest::keyClick(front(), Qt::Key_Space);
+        QCOMPARE(pagesSeen(), QStringList{"Oribel_Page2"});
+        for (int key = 0; key < 12; ++key) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus == front() || front()->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        click("Suite");
+        click("Suite");
+        click("Suite");
+        click("ImageFille");
+        click("Situation5");
+        m_gui->dialogs.answerMessage(DialogAnswer::No);
+        click("Suite");
+        click("Impression2");
+        click("Module2");
+        QCOMPARE(pagesSeen(), QStringList{"Oribel_PreEVP"});
+        click("Suite");
+        click("IcoStop");
+        QCOMPARE(pagesSeen(), QStringList{"Oribel_choix"});
+        QCOMPARE(QApplication::focusWidget(), front());
     }
 
     void reducedPassationSkipsIdentification() {
