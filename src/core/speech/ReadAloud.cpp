@@ -15,7 +15,8 @@ ReadAloud::ReadAloud(const Station& station, const ScreenReadings& readings, Voi
 ReadAloud::~ReadAloud() = default;
 
 bool ReadAloud::active() const {
-    return lectureVoixPour(reglageVoix(m_station.site.LectureVoix), m_station.passation);
+    return lectureVoixPour(reglageVoix(m_station.site.LectureVoix), m_station.passation) &&
+           !(m_screenReaderRunning && m_screenReaderRunning());
 }
 
 void ReadAloud::ecranDevant(std::string_view ecran, const ModuleSession* session, const EcranLu* ecranStation) {

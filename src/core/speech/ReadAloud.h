@@ -28,8 +28,11 @@ public:
     ReadAloud(const Station& station, const ScreenReadings& readings, VoiceFactory voice);
     ~ReadAloud();
 
-    // Whether the screens of the current visit are read, by Site.ini and the pupil's series.
+    // Whether the screens of the current visit are read, by Site.ini and the pupil's series, and never while
+    // a screen reader speaks: two voices at once say nothing.
     bool active() const;
+    // Asked whenever a screen comes to the front: whether a screen reader is running.
+    void setScreenReaderRunning(std::function<bool()> running) { m_screenReaderRunning = std::move(running); }
 
     // The screen in front: read from the start when it is another screen or shows other texts (the next
     // question); nothing changes otherwise. A station screen that says its own texts (introduction,
@@ -62,6 +65,7 @@ private:
     const Station& m_station;
     const ScreenReadings& m_readings;
     VoiceFactory m_factory;
+    std::function<bool()> m_screenReaderRunning;
     std::unique_ptr<Voice> m_voice;
     std::string m_ecran;
     bool m_ecranActif = false;

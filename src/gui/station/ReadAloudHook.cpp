@@ -6,6 +6,7 @@
 #include "station/ModuleScreens.h"
 #include "station/Oribel_Debut.h"
 #include "station/Oribel_choix.h"
+#include "station/ScreenReader.h"
 #include "widgets/ListenButton.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ bool coversControl(const QRect& place, QWidget* screen, const QWidget* button) {
 ReadAloudHook::ReadAloudHook(MainWindow& window, const Station& station, const ScreenReadings& readings,
                              ReadAloud::VoiceFactory voice)
     : QObject(&window), m_window(window), m_core(station, readings, std::move(voice)) {
+    // A pupil who has a screen reader hears it alone.
+    m_core.setScreenReaderRunning(&screenReaderRunning);
     qApp->installEventFilter(this);
 }
 

@@ -348,6 +348,26 @@ TEST_F(SpokenVisit, NothingIsReadNorAnyVoiceCreatedWhenTheCentreDidNotTurnItOn) 
     EXPECT_TRUE(heard().empty());
 }
 
+// A pupil whose screen reader speaks hears it alone: the station's voice says nothing, and is never created.
+TEST_F(SpokenVisit, NothingIsReadWhileAScreenReaderSpeaks) {
+    bool screenReader = true;
+    readAloud.setScreenReaderRunning([&] { return screenReader; });
+    startWith("1", true);
+    auto& epp5 = opened<Epp5Session>(Ecran::PreEPP5);
+    answer([&] { epp5.commencer(); });
+    readAloud.repeter();
+    EXPECT_FALSE(readAloud.ecranLu());
+    EXPECT_EQ(voicesCreated, 0);
+    EXPECT_TRUE(heard().empty());
+    // Once it is closed, the next screen is read again.
+    screenReader = false;
+    answer([&] { epp5.repondre(2); });
+    show(Ecran::Choix);
+    settle();
+    EXPECT_TRUE(readAloud.ecranLu());
+    EXPECT_EQ(voicesCreated, 1);
+}
+
 TEST_F(SpokenVisit, EndOfVisitReadsItsQuestionAndAnswers) {
     startWith("1", false);
     show(Ecran::Termine);
