@@ -67,6 +67,8 @@ int setLock(int fd, short type) {
     return rc;
 }
 
+} // namespace
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -89,6 +91,8 @@ bool syncRetrying(int fd) {
     } while (rc < 0 && errno == EINTR);
     return rc == 0;
 }
+
+namespace {
 
 fs::path directoryOf(const fs::path& path) {
     const fs::path parent = path.parent_path();

@@ -49,6 +49,11 @@ private:
     bool m_locked = false;
 };
 
+// Writes all the bytes to fd, going on after interrupted and short writes; false on an error.
+bool writeAll(int fd, std::string_view bytes);
+// fsync of fd, tried again when interrupted.
+bool syncRetrying(int fd);
+
 enum class WriteStatus { Ok, Locked, Failed };
 
 // Appends bytes at the end of the file under the lock, in one O_APPEND write, then fsync. A missing file

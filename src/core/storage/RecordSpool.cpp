@@ -72,27 +72,6 @@ bool alive(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
-bool writeAllAt(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-bool synced(int fd) {
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0;
-}
-
 struct Intent {
     long pid = 0;
     std::string tag;
@@ -281,7 +260,7 @@ bool sendEntries(const fs::path& spool, const fs::path& common, const std::strin
             removeFile(intent);
             return false;
         }
-        if (!writeAllAt(lock->fd(), record.bytes) || !synced(lock->fd())) {
+        if (!writeAll(lock->fd(), record.bytes) || !syncRetrying(lock->fd())) {
             // The file is this station's alone: a part of a record never stays in it.
             [[maybe_unused]] const int rc = ::ftruncate(lock->fd(), before.st_size);
             removeFile(intent);
