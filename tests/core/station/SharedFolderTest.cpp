@@ -159,8 +159,10 @@ TEST_F(TwoMounts, ClonedStationsLoseNoRecord) {
     constexpr int Visits = 400;
     for (const bool foldersOnShare : {false, true}) {
         SCOPED_TRACE(foldersOnShare ? "station folders on the share" : "station folders on their own disks");
-        for (const std::string& name : entryNames(share()))
-            fs::remove_all(share() / name);
+        // A common folder of its own for each round: the mounts may still remember the files of the last one
+        // for a moment after they were removed behind them.
+        const std::string round = foldersOnShare ? "tour2" : "tour1";
+        fs::create_directory(share() / round);
         // The image: a station folder that has already run, identity file included.
         const TempDir image;
         simulateStationIdentity(stationIdentityOf("clone", "02:fc:00:00:00:01"));
@@ -171,7 +173,7 @@ TEST_F(TwoMounts, ClonedStationsLoseNoRecord) {
         std::vector<pid_t> pids;
         for (int s = 0; s < Stations; ++s) {
             const fs::path own =
-                foldersOnShare ? mount(s) / ("poste" + std::to_string(s)) : image.path() / std::to_string(s);
+                foldersOnShare ? mount(s) / round / ("poste" + std::to_string(s)) : image.path() / std::to_string(s);
             fs::create_directories(own);
             fs::copy_file(image.path() / RecordIdentityFileName, own / RecordIdentityFileName);
             const pid_t pid = ::fork();
@@ -183,7 +185,7 @@ TEST_F(TwoMounts, ClonedStationsLoseNoRecord) {
                 ScriptedDialogs dialogs;
                 FakePrinter printer;
                 Station station(own, clock, dialogs, printer, modulesStation());
-                station.DossierCommun = mount(s).string() + "/";
+                station.DossierCommun = (mount(s) / round).string() + "/";
                 station.DossierResultats = own.string() + "/";
                 station.PosteReseau = station.estPosteReseau();
                 if (!station.commonFolderShared || station.PosteReseau == foldersOnShare)
@@ -204,11 +206,11 @@ TEST_F(TwoMounts, ClonedStationsLoseNoRecord) {
             EXPECT_NE(WEXITSTATUS(status), 2) << "the share was not seen as a share";
             EXPECT_EQ(WEXITSTATUS(status), 0) << "a station reported a failed write";
         }
-        const Count count = countRecords(share(), Stations, Visits);
+        const Count count = countRecords(share() / round, Stations, Visits);
         EXPECT_EQ(count.torn, 0);
         EXPECT_EQ(count.twice, 0);
         EXPECT_EQ(count.seen, Stations * Visits) << Stations * Visits - count.seen << " lost";
-        EXPECT_EQ(fichiersSerie(share(), false).size(), 1u + Stations) << "one file per station";
+        EXPECT_EQ(fichiersSerie(share() / round, false).size(), 1u + Stations) << "one file per station";
     }
 }
 
