@@ -106,11 +106,11 @@ private:
 };
 
 // Ends `visits` visits of the station whose number is `s`, each with a record that tells it from the others.
-// The first visit leaves a named save when `saveName` is given.
-void endVisits(Station& station, int s, int visits, const std::string& saveName = "") {
-    for (int visit = 0; visit < visits; ++visit) {
+// Visits `first` to `first + visits - 1`; the first of them leaves a named save when `saveName` is given.
+void endVisits(Station& station, int s, int visits, const std::string& saveName = "", int first = 0) {
+    for (int visit = first; visit < first + visits; ++visit) {
         station.passation = Passation{};
-        station.passation.FichierSauvegarde = visit == 0 ? saveName : "";
+        station.passation.FichierSauvegarde = visit == first ? saveName : "";
         station.passation.Sexe = s % 2 ? Sexe::Fille : Sexe::Garcon;
         station.passation.Situation = "Poste" + std::to_string(s);
         station.passation.Appreciation = std::to_string(visit % 5 + 1);
@@ -303,25 +303,14 @@ TEST_F(TwoMounts, AShareThatIsNotMountedIsNeverWrittenInItsPlace) {
     ASSERT_TRUE(unmount(0));
     classify();
     EXPECT_FALSE(station.commonFolderShared);
-    const auto visits = [&](int from, int count) {
-        for (int visit = from; visit < from + count; ++visit) {
-            station.passation = Passation{};
-            station.passation.Sexe = Sexe::Garcon;
-            station.passation.Situation = "Poste0";
-            station.passation.Appreciation = std::to_string(visit % 5 + 1);
-            station.passation.ScoreEVP = " " + std::to_string(visit);
-            station.passation.ReponsesEAR = std::string(40, 'a');
-            EcrireResultat(station);
-        }
-    };
-    visits(2, 4);
+    endVisits(station, 0, 4, "", 2);
     EXPECT_TRUE(dialogs.asked().empty()) << "the pupil is told nothing: the records are safe";
     EXPECT_TRUE(entryNames(mount(0)).empty()) << "written into the mount point";
     EXPECT_EQ(RecordSpool(own.path(), mount(0), station.shareCaller()).waiting(), 4u);
 
     ASSERT_TRUE(remount(0));
     classify();
-    visits(6, 1);
+    endVisits(station, 0, 1, "", 6);
     const Count count = countRecords(share(), 1, 7);
     EXPECT_EQ(count.seen, 7);
     EXPECT_EQ(count.twice, 0);
